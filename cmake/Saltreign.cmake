@@ -136,6 +136,35 @@ function(saltreign_test name)
     PROPERTIES ENVIRONMENT "SALTREIGN_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
 endfunction()
 
+# Links every game library whole into the program: a unit that nothing the program calls is still
+# there to be found (its classes' type information, its statics).
+function(saltreign_link_game_whole name)
+  get_property(game_libs GLOBAL PROPERTY SALTREIGN_GAME_LIBRARIES)
+  target_link_libraries(${name} PRIVATE ${game_libs})
+  set(archives)
+  foreach(lib IN LISTS game_libs)
+    list(APPEND archives "$<TARGET_FILE:${lib}>")
+  endforeach()
+  target_link_options(${name} PRIVATE "LINKER:--whole-archive" ${archives}
+                      "LINKER:--no-whole-archive")
+endfunction()
+
+# Every game library's source folder and archive, for the program that reads their symbols
+# (tests/support/GameArchives.cpp): "folder|archive" entries joined by commas.
+function(saltreign_link_game_archives name)
+  get_property(game_libs GLOBAL PROPERTY SALTREIGN_GAME_LIBRARIES)
+  set(entries)
+  foreach(lib IN LISTS game_libs)
+    get_target_property(dir ${lib} SOURCE_DIR)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${dir})
+    list(APPEND entries "${folder}|$<TARGET_FILE:${lib}>")
+  endforeach()
+  list(JOIN entries "," joined)
+  saltreign_path_library(saltreign_game_archives tests/support/GameArchives.cpp
+                         SALTREIGN_GAME_ARCHIVES="${joined}")
+  target_link_libraries(${name} PRIVATE saltreign_game_archives)
+endfunction()
+
 function(saltreign_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})

@@ -12,12 +12,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/StaticState.h"
 #include "game/economy/achievements/AchievementManager.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/profile/IDevice.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
-#include "game/startup/GameStaticState.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void EnemyKilled(benchmark::State& state) {
     engine::Paths::SetDataDir(dir);
     engine::Log::SetMinLevel(engine::LogLevel::Error);
     engine::Engine::Reset();
-    GameStaticState::Reset();
+    engine::StaticState::ResetAll();
     providers::Provider<IDevice>::Install(std::make_unique<BenchDevice>());
     SecurePlayerPrefs::Init();
     std::int64_t now = 638'000'000'000'000'000;
@@ -52,7 +52,7 @@ void EnemyKilled(benchmark::State& state) {
     state.counters["kills"] = static_cast<double>(
         AchievementManager::GetAchievementCondition("DestroyShips")->CurrentAmount());
     engine::Engine::Reset();
-    GameStaticState::Reset();
+    engine::StaticState::ResetAll();
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(EnemyKilled)->Unit(benchmark::kMicrosecond);

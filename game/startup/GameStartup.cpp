@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Resources.h"
+#include "engine/core/StaticState.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Palette.h"
 #include "engine/render/Pictures.h"
@@ -30,6 +31,7 @@ struct Wiring {
 
 Wiring& W() {
     static Wiring wiring;
+    SALTREIGN_RESET_LOCAL(wiring, wiring = Wiring{});
     return wiring;
 }
 

@@ -1,12 +1,7 @@
 #include "game/startup/GameStaticState.h"
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/foundation/core/Providers.h"
 
-#include "game/foundation/events/EconomyEvents.h"
-#include "game/foundation/events/EventManager.h"
-#include "game/foundation/events/HubEvents.h"
-#include "game/foundation/scenes/LoadInScenes.h"
 #include "game/items/equipment/screens/BuyAmmoPage.h"
 #include "game/items/goods/WarehouseEvents.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
@@ -27,20 +22,12 @@
 #include "game/net/match/NetworkAccount.h"
 #include "game/net/match/NetworkEventManager.h"
 #include "game/net/match/ScoreScreen.h"
-#include "game/presentation/loading/LoadingScreenTips.h"
-#include "game/presentation/menus/EscapeHandler.h"
-#include "game/presentation/menus/MenuManager.h"
-#include "game/presentation/text/NotificationLogUI.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/special/TravelingMerchantSaveData.h"
-#include "platform/services/PlatformServices.h"
 
 void GameStaticState::Reset() {
     // The hubs first: the resets below may raise nothing, but a hub cleared last could keep a
     // listener a later reset re-adds.
-    EventManager::ClearAll();
-    HubEvents::ClearAll();
-    EconomyEvents::ClearAll();
     MissionMapEvents::ClearAll();
     MissionMap::TravelingMerchant::TravelingMerchantSaveData::ResetForTests();
     NetworkEvents::ClearAll();
@@ -57,13 +44,7 @@ void GameStaticState::Reset() {
     UpgradeMaterials::ResetForTests();
     // The plain preferences are read again from the next data folder.
     engine::PlayerPrefs::ResetCache();
-    LoadInScenes::ResetForTests();
 
-    Quorvale::UI::MenuManager::ClearAllOpenMenuInScenes();
-    Quorvale::UI::MenuManager::ResetGlobalMenus();
-    EscapeHandler::SetUnSafeInstance(nullptr);
-    Quorvale::UI::NotificationLogUI::ResetForTests();
-    Quorvale::LoadingScreen::LoadingScreenTips::ResetForTests();
     // The screens' notifications that the achievements hear.
     Quorvale::Hub::BuyAmmoPage::OnBuyAmmo.Clear();
 
@@ -77,8 +58,4 @@ void GameStaticState::Reset() {
     qv_interstitial::ResetForTests();
     IAPManager::ResetForTests();
     Quorvale::IAP::SpecialOffers::UI::IAPButtonCurrentSpecialOffer::dontShowOffer = false;
-    providers::ResetAll();
-    // The platform's services are built again on their next use: a player signed in to the game
-    // service, and what its stand-ins keep in memory, do not outlive the run that made them.
-    platform::PlatformServices::ForgetShared();
 }

@@ -24,14 +24,6 @@ constexpr const char* kConsentPreference = "AdvertisingPermissionHandled";
 
 }  // namespace
 
-void Initialization::ResetForTests() {
-    dependencyStatus_ = -1;
-    consentSettled_ = false;
-    trackingStarted_ = false;
-    app_.reset();
-    analytics_.reset();
-}
-
 void Initialization::SetFirebase(std::shared_ptr<platform::firebase::IFirebaseApp> app,
                                  std::shared_ptr<platform::firebase::IAnalytics> analytics) {
     app_ = std::move(app);

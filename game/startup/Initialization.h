@@ -12,6 +12,7 @@
 #include "engine/serial/Fields.h"
 #include "engine/ui/Slider.h"
 #include "game/foundation/core/StateMachine.h"
+#include "game/foundation/core/StaticMember.h"
 #include "game/liveops/config/RemoteConfigObject.h"
 
 namespace platform::firebase {
@@ -60,7 +61,6 @@ public:
                             std::shared_ptr<platform::firebase::IAnalytics> analytics);
     // Whether analytics has been switched on in this run (tests).
     static bool TrackingStarted() { return trackingStarted_; }
-    static void ResetForTests();
 
 protected:
     void SetBar(float value);
@@ -77,10 +77,16 @@ private:
     static void StartTrackingWhenAllowed();
 
     static inline int dependencyStatus_ = -1;  // -1 until the check answers
+    SALTREIGN_RESET_MEMBER(dependencyStatus_, dependencyStatus_ = -1);
     static inline bool consentSettled_ = false;
+    SALTREIGN_RESET_MEMBER(consentSettled_, consentSettled_ = false);
     static inline bool trackingStarted_ = false;
+    SALTREIGN_RESET_MEMBER(trackingStarted_, trackingStarted_ = false);
+    // The next run asks the platform's own services again.
     static inline std::shared_ptr<platform::firebase::IFirebaseApp> app_;
+    SALTREIGN_RESET_MEMBER_IN(Services, app_, app_.reset());
     static inline std::shared_ptr<platform::firebase::IAnalytics> analytics_;
+    SALTREIGN_RESET_MEMBER_IN(Services, analytics_, analytics_.reset());
 };
 
 SALTREIGN_ENUM(Initialization::State, "Initialization.State",

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Slider.h"
+#include "game/foundation/core/StaticMember.h"
 #include "platform/android/IAndroidPlatform.h"
 
 // The controller of the first scene: prepares the device, makes sure the app holds the storage
@@ -76,4 +77,5 @@ private:
     std::mutex queueLock_;
     std::deque<std::function<void()>> executionQueue_;
     static inline std::shared_ptr<platform::android::IAndroidPlatform> platform_;
+    SALTREIGN_RESET_MEMBER_IN(Services, platform_, platform_.reset());
 };

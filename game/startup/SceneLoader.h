@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/foundation/core/StaticMember.h"
 
 // A persistent component that loads a list of scenes: the first replaces the loaded scenes
 // (or is added beside them), every further one is added, all in the background.
@@ -15,8 +16,7 @@ public:
     void Awake() override;
     void LoadScenes(const std::vector<std::string>& scenes, bool loadFirstSceneAdditive);
 
-    static void ResetForTests() { instance_ = {}; }
-
 private:
     static inline engine::Ref<SceneLoader> instance_;
+    SALTREIGN_RESET_MEMBER_IN(Services, instance_, instance_ = nullptr);
 };

@@ -1,6 +1,7 @@
 #include "platform/services/PlatformServices.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/android/LocalAndroidPlatform.h"
 #include "platform/facebook/LocalFacebook.h"
@@ -64,6 +65,9 @@ namespace {
 
 std::unique_ptr<PlatformServices>& SharedSlot() {
     static std::unique_ptr<PlatformServices> services;
+    // Built again on the next use: a player signed in to the game service, and what the
+    // stand-ins keep in memory, do not outlive the run that made them.
+    SALTREIGN_RESET_LOCAL_IN(Services, services, PlatformServices::ForgetShared());
     return services;
 }
 

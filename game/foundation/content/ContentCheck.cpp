@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StaticState.h"
 #include "engine/render/Pictures.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/content/EnemyShipData.h"
@@ -45,6 +46,7 @@ void CheckAsset(std::vector<std::string>& problems, const std::string& record, c
 
 const std::vector<std::string>& CatalogueFolders() {
     static const std::vector<std::string> folders = {"database", "ships", "ammo"};
+    SALTREIGN_CONSTANT_STATIC(folders);
     return folders;
 }
 

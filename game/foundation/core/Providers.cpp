@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 
 namespace providers {
 
@@ -18,11 +19,13 @@ struct Installed {
 
 std::map<std::string, Installed, std::less<>>& Registry() {
     static std::map<std::string, Installed, std::less<>> registry;
+    SALTREIGN_RESET_LOCAL_IN(Services, registry, ResetAll());
     return registry;
 }
 
 std::set<std::string, std::less<>>& Answered() {
     static std::set<std::string, std::less<>> answered;
+    SALTREIGN_RESET_LOCAL_IN(Services, answered, answered.clear());
     return answered;
 }
 

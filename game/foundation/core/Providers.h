@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/StaticState.h"
+
 // How a lower library calls a higher one. The higher library's folder holds a header-only
 // interface (`IQuestLines`, `IShopMenus`, ...) whose virtual operations are its own stubs: each
 // logs once, at debug level, and gives a neutral answer. The start-up installs one provider per
@@ -34,7 +36,8 @@ std::vector<std::string> UnbuiltOperations();
 // The names of the interfaces a provider is installed for, sorted.
 std::vector<std::string> InstalledInterfaces();
 
-// Removes every installed provider: each interface answers from its stub again.
+// Removes every installed provider: each interface answers from its stub again. The tests do
+// this before each test (engine::StaticState::ResetAll).
 void ResetAll();
 
 namespace detail {
@@ -62,7 +65,12 @@ public:
     // The installed provider, or the interface's own stub when none is.
     static I& Get() {
         if (I* installed = Slot().get()) return *installed;
+        // The stubs keep nothing (what they answered is noted by Unbuilt); the registration is
+        // named after the stub, as a function-local reset is, so that it is the same in every
+        // unit that instantiates this.
         static I stub;
+        [[maybe_unused]] static const bool stubStaticReset =
+            ::engine::StaticState::AddConstant(&stub, sizeof stub);
         return stub;
     }
 
@@ -87,6 +95,7 @@ public:
 private:
     static std::unique_ptr<I>& Slot() {
         static std::unique_ptr<I> slot;
+        SALTREIGN_RESET_LOCAL_IN(Services, slot, Reset());
         return slot;
     }
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "game/foundation/core/SingletonBase.h"
+#include "game/foundation/core/StaticMember.h"
 #include "game/foundation/core/TypeNames.h"
 
 // The generic base of a game-wide service: `class Database : public Singleton<Database>`.
@@ -32,6 +33,7 @@ public:
     static S* Instance() { return GetInstance(); }
 
     static S* GetInstance() {
+        RegisterSlots();
         if (_instance) return _instance;
         InstanceLock lock(&_instance);
         _failure = nullptr;
@@ -46,8 +48,14 @@ public:
     }
 
     // The stored instance as it is, without finding or creating anything.
-    static S* UnSafeInstance() { return _instance; }
-    static void SetUnSafeInstance(S* value) { _instance = value; }
+    static S* UnSafeInstance() {
+        RegisterSlots();
+        return _instance;
+    }
+    static void SetUnSafeInstance(S* value) {
+        RegisterSlots();
+        _instance = value;
+    }
 
     // The template the service is made from ("Singleton/" + class name); invalid when none is
     // registered. Templates are builders, so there is no component to hand out before
@@ -66,6 +74,7 @@ public:
 
 protected:
     void Awake() final {
+        RegisterSlots();
         S* self = static_cast<S*>(this);
         if (_instance && engine::IsAlive(_instance) && _instance != self) {
             engine::Object::Destroy(gameObject());
@@ -136,6 +145,16 @@ private:
 
     static inline S* _instance = nullptr;
     static inline std::exception_ptr _failure;
+    // The slot and a kept failure are the service's for a whole run; the tests put them back as a
+    // fresh process has them, after the objects of the run are gone.
+    SALTREIGN_RESET_MEMBER_IN(Services, _instance, _instance = nullptr);
+    SALTREIGN_RESET_MEMBER_IN(Services, _failure, _failure = nullptr);
+    // A template's inline member exists only where it is used: the members that read the slot
+    // name both registrations, so every class that has a slot registers it.
+    static void RegisterSlots() {
+        (void)_instanceStaticReset;
+        (void)_failureStaticReset;
+    }
     bool _initialised = false;
     bool _destroyed = false;
 };

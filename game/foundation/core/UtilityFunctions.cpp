@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Sprite.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/TextFormat.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
@@ -274,6 +275,7 @@ float UtilityFunctions::AppliedForce(const engine::Collision& collision) {
 namespace {
 UtilityFunctions::DebugLineSink& LineSink() {
     static UtilityFunctions::DebugLineSink sink;
+    SALTREIGN_RESET_LOCAL_IN(Events, sink, sink = nullptr);
     return sink;
 }
 void DrawLine(const Vector3& from, const Vector3& to, const engine::Color& color) {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/StaticState.h"
+
 // Draws one item of a dictionary of integer weights, each with probability weight / total.
 // The dictionary is held by reference (the owner's later changes count). Every randomizer of
 // one item type shares one generator, seeded from the clock on first use. Main loop only.
@@ -56,9 +58,14 @@ private:
         if (total > std::numeric_limits<int>::max()) throw std::overflow_error("weights");
         return static_cast<int>(total);
     }
+    static std::uint32_t Seed() {
+        return static_cast<std::uint32_t>(
+            std::chrono::system_clock::now().time_since_epoch().count());
+    }
     static std::mt19937& Generator() {
-        static std::mt19937 generator(static_cast<std::uint32_t>(
-            std::chrono::system_clock::now().time_since_epoch().count()));
+        static std::mt19937 generator(Seed());
+        // The tests put it back as a fresh process has it: seeded from the clock again.
+        SALTREIGN_RESET_LOCAL(generator, generator.seed(Seed()));
         return generator;
     }
 

@@ -1,18 +1,23 @@
 #pragma once
 
-// Builds the members of a static event hub from its event table: a slot per event and its
-// raiser. Parenthesised types may hold commas.
+#include "game/foundation/core/StaticMember.h"
+
+// Builds the members of a static event hub from its event table: a slot per event, the
+// registration that empties it again for the tests (engine/core/StaticState.h) and its raiser.
+// Parenthesised types may hold commas.
 #define SALTREIGN_HUB_UNPAREN_(...) __VA_ARGS__
 #define SALTREIGN_HUB_UNPAREN(x) SALTREIGN_HUB_UNPAREN_ x
 
 #define SALTREIGN_HUB_EVENT(event, raiser, handler, params, args)  \
     static inline EventSlot<SALTREIGN_HUB_UNPAREN(handler)> event; \
+    SALTREIGN_HUB_SLOT_RESET(event)                                \
     static void raiser params {                                    \
         event.Raise args;                                          \
     }
 
 #define SALTREIGN_HUB_REQUEST(event, raiser, handler, result, fallback, params, args) \
     static inline EventSlot<SALTREIGN_HUB_UNPAREN(handler)> event;                    \
+    SALTREIGN_HUB_SLOT_RESET(event)                                                   \
     static SALTREIGN_HUB_UNPAREN(result) raiser params {                              \
         return event.Request(static_cast<SALTREIGN_HUB_UNPAREN(result)>(fallback)     \
                                  SALTREIGN_HUB_COMMA_ARGS args);                      \
@@ -20,7 +25,12 @@
 
 #define SALTREIGN_HUB_CUSTOM(event, raiser, handler, params, args) \
     static inline EventSlot<SALTREIGN_HUB_UNPAREN(handler)> event; \
+    SALTREIGN_HUB_SLOT_RESET(event)                                \
     static void raiser params;
+
+// A slot registers with the other event hubs and listener lists, so it is empty again before
+// the state that may listen is put back. Each unit that includes the hub runs it once.
+#define SALTREIGN_HUB_SLOT_RESET(event) SALTREIGN_RESET_MEMBER_IN(Events, event, event.Clear());
 
 // (a, b) -> , a, b   and   () -> nothing
 #define SALTREIGN_HUB_COMMA_ARGS(...) __VA_OPT__(, ) __VA_ARGS__

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StaticState.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/DifficultyLevel.h"
@@ -30,6 +31,7 @@ const std::vector<std::string>& BaseScenes() {
     static const std::vector<std::string> names = {
         "Essentials",      "VictoryAnimation",      "TreasureMapAnimation", "TreasureAnimation",
         "DefeatAnimation", "EndlessClearAnimation", "EndlessFailAnimation"};
+    SALTREIGN_CONSTANT_STATIC(names);
     return names;
 }
 
@@ -60,6 +62,13 @@ void LoadInScenes::OnDisable() {
     EventManager::OnLoadMenu.Remove(this, &LoadInScenes::EventManager_OnLoadMenu);
     EventManager::OnRestartEndless.Remove(this, &LoadInScenes::EventManager_OnRestartEndless);
 }
+
+SALTREIGN_CONSTANT_STATIC(LoadInScenes::kCampaignMaps);
+SALTREIGN_CONSTANT_STATIC(LoadInScenes::kSunnyMaps);
+SALTREIGN_CONSTANT_STATIC(LoadInScenes::kOvercastMaps);
+SALTREIGN_CONSTANT_STATIC(LoadInScenes::kSnowMaps);
+SALTREIGN_CONSTANT_STATIC(LoadInScenes::kMultiplayerMaps);
+SALTREIGN_CONSTANT_STATIC(LoadInScenes::kHubNames);
 
 void LoadInScenes::ResetForTests() {
     sceneState_ = ::SceneState::None;

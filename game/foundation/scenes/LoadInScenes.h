@@ -7,6 +7,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Routine.h"
 #include "game/foundation/core/Singleton.h"
+#include "game/foundation/core/StaticMember.h"
 #include "game/foundation/events/EventSlot.h"
 #include "game/foundation/events/HandlerTypes.h"
 #include "game/foundation/scenes/SceneState.h"
@@ -33,8 +34,10 @@ using SharedInt = Shared<int>;
 class LoadInScenes : public Singleton<LoadInScenes> {
 public:
     static inline EventSlot<Event> OnSceneLoaded;
+    SALTREIGN_RESET_MEMBER_IN(Events, OnSceneLoaded, OnSceneLoaded.Clear());
     // When set, the next loading routine does not raise `EventManager.LoadScene` and clears it.
     static inline bool SkipLoadEvent = false;
+    SALTREIGN_RESET_MEMBER(SkipLoadEvent, SkipLoadEvent = false);
 
     // The current place; reading it makes sure the service exists.
     static ::SceneState SceneState();
@@ -138,4 +141,5 @@ private:
     void UnloadIfLoaded(const std::string& name);
 
     static inline ::SceneState sceneState_ = ::SceneState::None;
+    SALTREIGN_RESET_MEMBER(sceneState_, sceneState_ = ::SceneState::None);
 };

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
+#include "game/foundation/core/StaticMember.h"
 
 // The battle's sounds: a cannon sound with a random pitch each time the player's guns fire, and
 // impact sounds kept apart by a random gap of 0.1 to 0.25 s of real time (a request inside the
@@ -12,6 +13,7 @@
 class GameSounds : public engine::Behaviour {
 public:
     static inline GameSounds* Instance = nullptr;
+    SALTREIGN_RESET_MEMBER_IN(Services, Instance, Instance = nullptr);
     std::vector<std::shared_ptr<engine::AudioClip>> FireSounds;
     float PitchMin = 1.0f;
     float PitchMax = 1.0f;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/core/StaticMember.h"
 
 namespace Quorvale::LoadingScreen {
 
@@ -13,11 +14,11 @@ class LoadingScreenTips : public engine::Behaviour {
 public:
     engine::Text* text = nullptr;
     static inline int lastTip = -1;
-    static inline int tipLength = 20;
+    // A new run of the game has shown no tip yet.
+    SALTREIGN_RESET_MEMBER(lastTip, lastTip = -1);
+    static constexpr int tipLength = 20;
 
     static std::string GetTip();
-    // A new run of the game has shown no tip yet.
-    static void ResetForTests() { lastTip = -1; }
 
 protected:
     void OnEnable() override;

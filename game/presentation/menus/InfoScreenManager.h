@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/core/StateMachineBase.h"
+#include "game/foundation/core/StaticMember.h"
 #include "game/presentation/menus/IShowable.h"
 
 namespace Quorvale::InfoScreens {
@@ -28,6 +29,7 @@ protected:
 
 private:
     static inline InfoScreenManager* _instance = nullptr;
+    SALTREIGN_RESET_MEMBER_IN(Services, _instance, _instance = nullptr);
     bool _isShowing = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/presentation/menus/EscapeHandler.h"
@@ -19,6 +20,8 @@ struct Catalogue {
 };
 Catalogue& TheCatalogue() {
     static Catalogue catalogue;
+    // Loaded again on first use in the next run.
+    SALTREIGN_RESET_LOCAL(catalogue, catalogue = Catalogue{});
     return catalogue;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "game/foundation/core/StaticMember.h"
 #include "game/presentation/menus/GlobalMenuData.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MessageType.h"
@@ -131,11 +132,13 @@ private:
     std::shared_ptr<MenuInfo> _pendingMenu;
     MenuState _pendingMenuState = MenuState::Close;
     static inline std::vector<MenuSceneLoadInfo> _menuSceneLoadInfo;
+    SALTREIGN_RESET_MEMBER(_menuSceneLoadInfo, _menuSceneLoadInfo.clear());
     std::vector<std::shared_ptr<MenuInfo>> _history;
     bool _started = false;
     // Held by reference: a manager destroyed without its destruction step (one that never
     // woke) leaves no dangling pointer behind.
     static inline engine::Ref<MenuManager> _instance;
+    SALTREIGN_RESET_MEMBER_IN(Services, _instance, _instance = nullptr);
     std::map<MessageType, MessageWindowsInfo> _messagesWindows;
     bool _isInitialised = false;
     std::vector<std::function<void()>> _onInitialised;

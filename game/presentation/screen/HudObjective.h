@@ -9,6 +9,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/Camera.h"
+#include "game/foundation/core/StaticMember.h"
 #include "game/presentation/screen/Alignment.h"
 #include "game/presentation/screen/ObjectiveIcon.h"
 
@@ -58,6 +59,7 @@ private:
     float CanvasScale() const;
 
     static inline HudObjective* _instance = nullptr;
+    SALTREIGN_RESET_MEMBER_IN(Services, _instance, _instance = nullptr);
     std::vector<engine::Ref<ObjectiveIcon>> _objectiveIcons;
     engine::Ref<engine::Transform> _canvasScaler;
     float width_ = 0.0f, height_ = 0.0f;

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/foundation/core/StaticMember.h"
 #include "game/presentation/screen/IWorldUIObject.h"
 
 namespace Quorvale::UI {
@@ -55,6 +56,7 @@ private:
     static bool Alive(const UIObject& entry);
 
     static inline engine::Ref<WorldItemsUIDrawer> _instance;
+    SALTREIGN_RESET_MEMBER_IN(Services, _instance, _instance = nullptr);
 };
 
 }  // namespace Quorvale::UI

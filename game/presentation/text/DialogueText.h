@@ -12,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/core/StaticMember.h"
 #include "game/presentation/text/DialogueSequence.h"
 #include "game/presentation/text/IDialogueScript.h"
 #include "game/presentation/text/RichTextReader.h"
@@ -102,6 +103,7 @@ private:
     void FinishReplacedDialogue();
 
     static inline DialogueText* _instance = nullptr;
+    SALTREIGN_RESET_MEMBER_IN(Services, _instance, _instance = nullptr);
 };
 
 }  // namespace Quorvale::UI

@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/foundation/core/StaticMember.h"
 #include "game/presentation/text/ILogUIWindow.h"
 #include "game/presentation/text/INotification.h"
 #include "game/presentation/text/IQuestAvailability.h"
@@ -59,8 +60,10 @@ public:
     static NotificationLogUI* instance() { return _instance; }
     // Raised with the display time whenever a pop-up is shown.
     static inline engine::Event<float> OnNotification;
+    SALTREIGN_RESET_MEMBER_IN(Events, OnNotification, OnNotification.Clear());
     // Raised with the number of new rows.
     static inline engine::Event<int> SetNotificationCount;
+    SALTREIGN_RESET_MEMBER_IN(Events, SetNotificationCount, SetNotificationCount.Clear());
 
     static void AddNotification(const std::string& ID,
                                 const std::shared_ptr<NotificationBase>& notification,
@@ -115,11 +118,18 @@ private:
     static void QueuePopUp(const std::string& ID);
 
     static inline NotificationLogUI* _instance = nullptr;
+    SALTREIGN_RESET_MEMBER_IN(Services, _instance, _instance = nullptr);
     static inline std::vector<std::pair<std::string, std::shared_ptr<NotificationBase>>> queue;
+    SALTREIGN_RESET_MEMBER(queue, queue.clear());
+    // The pressed and shown lists are read again from the next save store.
     static inline std::unique_ptr<std::vector<std::string>> _CheckNotifications;
+    SALTREIGN_RESET_MEMBER(_CheckNotifications, _CheckNotifications.reset());
     static inline std::unique_ptr<std::vector<std::string>> _ShowedNotifications;
+    SALTREIGN_RESET_MEMBER(_ShowedNotifications, _ShowedNotifications.reset());
     static inline std::vector<std::string> popUpQueue;
+    SALTREIGN_RESET_MEMBER(popUpQueue, popUpQueue.clear());
     static inline IQuestAvailability* _quests = nullptr;
+    SALTREIGN_RESET_MEMBER_IN(Services, _quests, _quests = nullptr);
 };
 
 }  // namespace Quorvale::UI

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
+#include "game/foundation/core/StaticMember.h"
 #include "game/presentation/audio/SoundClipSettings.h"
 #include "game/presentation/audio/SoundType.h"
 
@@ -16,10 +17,12 @@ struct ButtonSoundOutput {
     using Player = std::function<void(const std::shared_ptr<engine::AudioClip>& clip, float volume,
                                       float pitch)>;
     static inline Player PlayOneShot;
+    SALTREIGN_RESET_MEMBER_IN(Services, PlayOneShot, PlayOneShot = nullptr);
     // A clip setting (at its own volume) on a given channel.
     using SettingPlayer =
         std::function<void(const Audio::SoundClipSettings& settings, Audio::SoundType type)>;
     static inline SettingPlayer PlaySetting;
+    SALTREIGN_RESET_MEMBER_IN(Services, PlaySetting, PlaySetting = nullptr);
 
     static void Play(const std::shared_ptr<engine::AudioClip>& clip) {
         if (clip && PlayOneShot) PlayOneShot(clip, 1.0f, 1.0f);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/StaticState.h"
 #include "engine/ui/VertexHelper.h"
 
 namespace Quorvale::UI {
@@ -42,6 +43,7 @@ void MeshCanvasRender::SetMaterial(std::shared_ptr<engine::Material> m, int inde
 
 const std::shared_ptr<engine::Material>& MeshCanvasRender::GetMaterial(int index) const {
     static const std::shared_ptr<engine::Material> kNone;
+    SALTREIGN_CONSTANT_STATIC(kNone);
     if (index < 0 || index >= materialCount()) return kNone;
     return materials_[static_cast<std::size_t>(index)];
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/StaticState.h"
 #include "game/presentation/widgets/ButtonState.h"
 #include "game/presentation/widgets/UIButton.h"
 
@@ -55,10 +56,12 @@ protected:
 private:
     static engine::Event<std::function<void()>, bool>& _customTutorialOverride() {
         static engine::Event<std::function<void()>, bool> event;
+        SALTREIGN_RESET_LOCAL_IN(Events, event, event.Clear());
         return event;
     }
     static engine::Event<ITutorialPageSet*, bool>& _updateButton() {
         static engine::Event<ITutorialPageSet*, bool> event;
+        SALTREIGN_RESET_LOCAL_IN(Events, event, event.Clear());
         return event;
     }
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/foundation/core/StaticMember.h"
 #include "platform/android/IAndroidPlatform.h"
 
 // The persistent service over the game's Android permission plug-in. `Instance()` makes the
@@ -37,6 +38,8 @@ public:
 
 private:
     static inline engine::Ref<PermissionManager> instance_;
+    SALTREIGN_RESET_MEMBER_IN(Services, instance_, instance_ = nullptr);
     static inline std::shared_ptr<platform::android::IAndroidPlatform> platform_;
+    SALTREIGN_RESET_MEMBER_IN(Services, platform_, platform_.reset());
     std::shared_ptr<platform::android::IAndroidPlatform> permissionManagerClass;
 };

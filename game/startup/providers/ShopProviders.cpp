@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/liveops/ads/AAdsHandler.h"
@@ -73,6 +74,9 @@ private:
 
 LiveInterstitials& Interstitials() {
     static LiveInterstitials interstitials;
+    // Its notifications are a listener list of their own; the next run binds a new handler.
+    SALTREIGN_RESET_LOCAL_IN(Events, interstitials, std::destroy_at(&interstitials);
+                             std::construct_at(&interstitials));
     return interstitials;
 }
 
@@ -80,6 +84,8 @@ LiveInterstitials& Interstitials() {
 // run, as a remote answer may still arrive for it after a new install of the providers.
 Quorvale::RemoteConfig::RemoteConfigObject& AdsSwitch() {
     static Quorvale::RemoteConfig::RemoteConfigObject adsSwitch;
+    // The next run asks again.
+    SALTREIGN_RESET_LOCAL(adsSwitch, std::destroy_at(&adsSwitch); std::construct_at(&adsSwitch));
     return adsSwitch;
 }
 

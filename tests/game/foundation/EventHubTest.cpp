@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
@@ -25,15 +26,6 @@ public:
 
 class EventHubTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        EventManager::ClearAll();
-        HubEvents::ClearAll();
-        LostFocusHandler::PauseOnLostFocus = true;
-    }
-    void TearDown() override {
-        EventManager::ClearAll();
-        HubEvents::ClearAll();
-    }
     Listener* MakeListener(std::string tag) {
         auto* l = engine::GameObject::Create(tag)->AddComponent<Listener>();
         l->log = &log;
@@ -43,6 +35,20 @@ protected:
     engine::EngineTestHarness engine;
     std::vector<std::string> log;
 };
+
+// Every slot of a hub registers its own reset: the reset of the program's statics (the test
+// programs run it before each test) leaves no listener of a run for the next, in any hub.
+TEST_F(EventHubTest, TheResetOfTheStaticsEmptiesEverySlotOfEveryHub) {
+    int heard = 0;
+    EventManager::OnWaveStart.Add(&heard, [&heard](int) { ++heard; });
+    HubEvents::OnMainQuestUpdated.Add(&heard, [&heard] { ++heard; });
+    ASSERT_TRUE(EventManager::OnWaveStart.HasListeners());
+    engine::StaticState::ResetAll();
+    EXPECT_FALSE(EventManager::OnWaveStart.HasListeners());
+    EXPECT_FALSE(HubEvents::OnMainQuestUpdated.HasListeners());
+    EventManager::WaveStart(1);
+    EXPECT_EQ(heard, 0);
+}
 
 TEST_F(EventHubTest, RequestEventsAnswerTheirDefaultsWithNobodyListening) {
     EXPECT_EQ(EventManager::RequestPlayer(), nullptr);

@@ -73,8 +73,6 @@ private:
 class LoadInScenesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LoadInScenes::ResetForTests();
-        EventManager::ClearAll();
         Scenes names = LoadInScenes::AllSceneNames();
         for (const char* extra : {"HubStory", "MapStory", "StoryEnv", "StoryMission", "Start",
                                   "TreasureIsland", "TreasureCave"})
@@ -101,9 +99,6 @@ protected:
     }
     void TearDown() override {
         engine_.Reset();
-        LoadInScenes::ResetForTests();
-        providers::ResetAll();
-        EventManager::ClearAll();
         for (const auto& [name, builder] : saved_) engine::SceneBuilders::Register(name, builder);
         for (const char* extra : {"HubStory", "MapStory", "StoryEnv", "StoryMission", "Start",
                                   "TreasureIsland", "TreasureCave"})

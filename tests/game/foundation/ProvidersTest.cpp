@@ -1,3 +1,4 @@
+#include "engine/core/StaticState.h"
 #include "game/foundation/core/Providers.h"
 
 #include <gtest/gtest.h>
@@ -47,10 +48,7 @@ public:
 
 using Bell = providers::Provider<IHarbourBell>;
 
-class ProvidersTest : public ::testing::Test {
-protected:
-    ~ProvidersTest() override { providers::ResetAll(); }
-};
+class ProvidersTest : public ::testing::Test {};
 
 TEST_F(ProvidersTest, TheWiringListNamesExactlyTheOperationsLeftToTheStub) {
     struct Case {
@@ -98,7 +96,9 @@ TEST_F(ProvidersTest, AnInstalledProviderAnswersUntilTheResetPutsTheStubBack) {
     Bell::Install(std::make_unique<CountingBell>());
     Bell::Get().Ring(3);
     EXPECT_EQ(Bell::Get().Rings(), 3);
-    providers::ResetAll();
+    // The slot registered its reset where it is defined: the reset of the program's statics
+    // takes the provider away.
+    engine::StaticState::ResetAll();
     EXPECT_FALSE(Bell::Installed());
     EXPECT_EQ(Bell::Get().Rings(), 0);
     EXPECT_TRUE(providers::UnbuiltOperations().empty());

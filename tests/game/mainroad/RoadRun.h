@@ -69,11 +69,9 @@ inline void PrepareRun(const std::filesystem::path& dataDir, unsigned seed) {
                engine::TimeSpan::FromSeconds(engine::Time::unscaledTime());
     });
     engine::Random::InitState(seed);
-    EventManager::ClearAll();
     MissionEvents::ClearAll();
     PlayerData::ResetForTests();
     ShipProfile::Set(nullptr);
-    Quorvale::UI::MenuManager::ResetGlobalMenus();
     RegisterContentTypes();
     engine::RegisterPhysicsModule();
     engine::RegisterNavModule();

@@ -39,7 +39,6 @@ public:
 class BattleHudTest : public ::testing::Test {
 protected:
     BattleHudTest() {
-        EventManager::ClearAll();
         ShipProfile::Set(std::make_shared<SmallCrewProfile>());
         engine::LocalizationManager::SetCurrentLanguage("English");
         engine::Screen::SetResolution(1600, 900);
@@ -53,7 +52,6 @@ protected:
         hud = screen->GetComponentInChildren<HudObjective>();
     }
     ~BattleHudTest() override {
-        EventManager::ClearAll();
         ShipProfile::Set(nullptr);
         engine::LocalizationManager::SetCurrentLanguage("English");
     }

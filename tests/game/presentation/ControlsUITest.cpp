@@ -23,7 +23,6 @@ using Quorvale::UI::UIButton;
 class ControlsUITest : public ::testing::Test {
 protected:
     ControlsUITest() {
-        EventManager::ClearAll();
         ShipProfile::Set(nullptr);
         Quorvale::Analytics::AnalyticsManager::SetService(analytics);
         widget = engine::GameObject::Create("Controls");
@@ -38,7 +37,6 @@ protected:
     ~ControlsUITest() override {
         engine.Reset();
         Quorvale::Analytics::AnalyticsManager::ResetForTests();
-        EventManager::ClearAll();
     }
     static int Stored() { return ShipProfile::Get().MovementControls(); }
 

@@ -239,7 +239,6 @@ TEST_F(MenuManagerTest, OpenRequestsWaitForTheirScene) {
     engine::SceneManager::sceneLoaded.Invoke(harbour, engine::LoadSceneMode::Additive);
     EXPECT_TRUE(MenuManager::WaitingOpenRequests().empty());
     EXPECT_EQ(scene.manager->CurrentMenu(), shop.get());
-    MenuManager::ClearAllOpenMenuInScenes();
 }
 
 // ---- the catalogue -------------------------------------------------------------------

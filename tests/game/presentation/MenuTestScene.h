@@ -35,8 +35,6 @@ public:
         keptAnalytics = platform::PlatformServices::Shared().analytics;
         platform::PlatformServices::Shared().analytics = analytics;
         Quorvale::UI::MenuManager::SetGlobalMenus(nullptr);
-        Quorvale::UI::MenuManager::ClearAllOpenMenuInScenes();
-        EscapeHandler::SetUnSafeInstance(nullptr);
         engine::Time::SetTimeScale(1.0f);
         canvasObject = engine::GameObject::Create("Canvas");
         canvasObject->SetActive(false);

@@ -33,11 +33,9 @@ protected:
         save_test::SaveTest::SetUp();
         engine::PlayerPrefs::ResetCache();
         engine::PlayerPrefs::DeleteAll();
-        NotificationLogUI::ResetForTests();
         engine::LocalizationManager::SetCurrentLanguage("English");
     }
     void TearDown() override {
-        NotificationLogUI::ResetForTests();
         engine::PlayerPrefs::ResetCache();
         save_test::SaveTest::TearDown();
     }

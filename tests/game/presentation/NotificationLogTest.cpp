@@ -53,7 +53,6 @@ protected:
         save_test::SaveTest::SetUp();
         engine::PlayerPrefs::ResetCache();
         engine::PlayerPrefs::DeleteAll();
-        NotificationLogUI::ResetForTests();
         engine::Templates::Register("Tests/NotificationRow", BuildRow);
         engine::Templates::Register("Tests/WhatsNewPage", [](engine::GameObject& root) {
             root.AddComponent<engine::RectTransform>();
@@ -65,7 +64,6 @@ protected:
         MakeBadge();
     }
     void TearDown() override {
-        NotificationLogUI::ResetForTests();
         engine::Templates::Unregister("Tests/NotificationRow");
         engine::Templates::Unregister("Tests/WhatsNewPage");
         save_test::SaveTest::TearDown();

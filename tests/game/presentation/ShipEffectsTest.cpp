@@ -31,11 +31,7 @@ using Quorvale::FX::SpeedBoostFX;
 
 class ShipEffectsTest : public ::testing::Test {
 protected:
-    ShipEffectsTest() { EventManager::ClearAll(); }
-    ~ShipEffectsTest() override {
-        engine::Time::SetTimeScale(1.0f);
-        EventManager::ClearAll();
-    }
+    ~ShipEffectsTest() override { engine::Time::SetTimeScale(1.0f); }
 
     static engine::GameObject* ShipWithHealth() {
         engine::GameObject* ship = engine::GameObject::Create("Ship");

@@ -22,8 +22,6 @@ using engine::Vector3;
 
 class WaterTest : public ::testing::Test {
 protected:
-    WaterTest() { EventManager::ClearAll(); }
-    ~WaterTest() override { EventManager::ClearAll(); }
     engine::EngineTestHarness engine;
 };
 

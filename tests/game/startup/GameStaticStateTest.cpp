@@ -1,19 +1,20 @@
-// What a run of the game leaves in the process is gone after the reset of the game's static
-// state: the next run starts as a fresh process would.
+// What a run of the game leaves in the process is gone after the program's statics are reset
+// (engine::StaticState::ResetAll, where each registers itself): the next run starts as a fresh
+// process would.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 
 #include "engine/core/Paths.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/testing/TempFolder.h"
-#include "game/startup/GameStaticState.h"
 #include "platform/common/Dispatcher.h"
 #include "platform/services/PlatformServices.h"
 
 namespace {
 
-TEST(GameStaticStateTest, APlayerSignedInToTheGameServiceIsSignedOutForTheNextRun) {
+TEST(StaticStateResetTest, APlayerSignedInToTheGameServiceIsSignedOutForTheNextRun) {
     engine::TempFolder data{"staticstate"};
     struct DataFolder {
         std::filesystem::path kept = engine::Paths::DataDir();
@@ -27,7 +28,7 @@ TEST(GameStaticStateTest, APlayerSignedInToTheGameServiceIsSignedOutForTheNextRu
     ASSERT_TRUE(answered) << "the stand-in signs the player in";
     ASSERT_TRUE(platform::PlatformServices::Shared().playGames->IsAuthenticated());
 
-    GameStaticState::Reset();
+    engine::StaticState::ResetAll();
     EXPECT_FALSE(platform::PlatformServices::Shared().playGames->IsAuthenticated())
         << "a new run asks the player to sign in again";
 }

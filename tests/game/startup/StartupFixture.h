@@ -19,6 +19,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneBuilders.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/io/Settings.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -149,10 +150,10 @@ protected:
         engine::PlayerPrefs::ResetCache();
         engine::Settings::SetShared(engine::Settings::Load());
         if (!dataDir_.empty()) engine::Paths::SetDataDir(dataDir_);
-        EventManager::ClearAll();
-        LoadInScenes::ResetForTests();
+        // What this folder's statics hold is put back by the program's reset (the engine
+        // harness runs it); the rest still by name.
+        engine::StaticState::ResetAll();
         GameStartup::ResetForTests();
-        Initialization::ResetForTests();
         Quorvale::SocialPlatforms::SocialManager::ResetForTests();
         Quorvale::RemoteConfig::RemoteConfig::ResetForTests();
         Quorvale::Analytics::AnalyticsManager::ResetForTests();

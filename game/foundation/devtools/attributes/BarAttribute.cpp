@@ -1,5 +1,6 @@
 #include "game/foundation/devtools/attributes/BarAttribute.h"
 
+#include "engine/core/StaticState.h"
 #include "game/foundation/devtools/attributes/ColorPalette.h"
 
 engine::Color BarAttribute::GetConcreteColor(BarColor key) {
@@ -20,5 +21,6 @@ engine::Color BarAttribute::GetConcreteColor(BarColor key) {
         {BarColor::Grey, {0.5f, 0.5f, 0.5f, 1}},
         {BarColor::Black, {0, 0, 0, 1}},
     };
+    SALTREIGN_CONSTANT_STATIC(palette);
     return palette.Get(key);
 }

@@ -1,5 +1,6 @@
 #include "game/foundation/devtools/attributes/HighlightAttribute.h"
 
+#include "engine/core/StaticState.h"
 #include "game/foundation/devtools/attributes/ColorPalette.h"
 
 engine::Color HighlightAttribute::GetConcreteColor(HighlightColor key) {
@@ -19,6 +20,7 @@ engine::Color HighlightAttribute::GetConcreteColor(HighlightColor key) {
         {HighlightColor::Grey, {0.5f, 0.5f, 0.5f, 1}},
         {HighlightColor::Black, {0, 0, 0, 1}},
     };
+    SALTREIGN_CONSTANT_STATIC(palette);
     return palette.Get(key);
 }
 

@@ -118,7 +118,6 @@ TEST_F(DevSceneTest, PlaceholderShipsReportThemselves) {
     EXPECT_FALSE(enemy->killMe);
     EXPECT_FALSE(enemy->gameObject()->activeSelf());
     EXPECT_FALSE(ally->gameObject()->activeSelf());
-    EventManager::ClearAll();
 }
 
 TEST(DevComponentsTest, ClampAngleHoldsTheDirectionNearForward) {

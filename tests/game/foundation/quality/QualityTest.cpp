@@ -54,7 +54,6 @@ protected:
     }
     void TearDown() override {
         engine.Reset();
-        providers::ResetAll();
         engine::SystemInfo::ClearOverrides();
         engine::PlayerPrefs::ResetCache();
         engine::Paths::SetDataDir(previous_);
