@@ -35,14 +35,6 @@
 #include "game/liveops/store/IAPManager.h"
 #include "game/missions/end/MissionFinishUI.h"
 #include "game/missions/objectives/MissionEvents.h"
-#include "game/net/NetworkEvents.h"
-#include "game/net/library/NetworkGameHandler.h"
-#include "game/net/lobby/NetworkSkillsUI.h"
-#include "game/net/lobby/Shipyard.h"
-#include "game/net/match/MessageHandler.h"
-#include "game/net/match/NetworkAccount.h"
-#include "game/net/match/NetworkEventManager.h"
-#include "game/net/match/ScoreScreen.h"
 #include "game/presentation/loading/LoadingScreenTips.h"
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/presentation/menus/MenuManager.h"
@@ -71,14 +63,6 @@ void GameStaticState::Reset() {
     MissionMapEvents::ClearAll();
     MissionMap::TravelingMerchant::TravelingMerchantSaveData::ResetForTests();
     MissionEvents::ClearAll();
-    NetworkEvents::ClearAll();
-    Tindrel::Networking::NetworkGameHandler::ResetForTests();
-    Tindrel::Networking::MessageHandler::ResetForTests();
-    Tindrel::Networking::NetworkEventManager::ResetForTests();
-    Tindrel::Networking::NetworkAccount::ResetForTests();
-    Tindrel::Networking::ScoreScreen::ResetForTests();
-    Tindrel::Networking::Shipyard::ResetForTests();
-    Tindrel::Networking::NetworkSkillList::ResetForTests();
     WarehouseEvents::ClearAll();
     Quorvale::TimeTools::TimeEvents::ResetForTests();
 

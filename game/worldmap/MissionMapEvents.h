@@ -114,7 +114,7 @@ class EnemyShipData;
 
 #define SALTREIGN_MISSION_MAP_REQUEST(event, raiser, handler, result, fallback, line, params, \
                                       args)                                                   \
-    static inline EventSlot<SALTREIGN_HUB_UNPAREN(handler)> event;                            \
+    static EventSlot<SALTREIGN_HUB_UNPAREN(handler)> event;                                   \
     static SALTREIGN_HUB_UNPAREN(result) raiser params {                                      \
         using Result = SALTREIGN_HUB_UNPAREN(result);                                         \
         if (!event.HasListeners()) {                                                          \
@@ -123,6 +123,13 @@ class EnemyShipData;
             return static_cast<Result>(fallback);                                             \
         }                                                                                     \
         return event.Request(static_cast<Result>(fallback) SALTREIGN_HUB_COMMA_ARGS args);    \
+    }
+
+// A slot and its raiser; the slots are defined in MissionMapEvents.cpp.
+#define SALTREIGN_MISSION_MAP_EVENT(event, raiser, handler, params, args) \
+    static EventSlot<SALTREIGN_HUB_UNPAREN(handler)> event;               \
+    static void raiser params {                                           \
+        event.Raise args;                                                 \
     }
 
 // The world map's event hub: static members only. Its parts, and the parts of other screens
@@ -136,7 +143,7 @@ class EnemyShipData;
 class MissionMapEvents {
 public:
     MissionMapEvents() = delete;
-    SALTREIGN_MISSION_MAP_EVENTS(SALTREIGN_HUB_EVENT, SALTREIGN_MISSION_MAP_REQUEST)
+    SALTREIGN_MISSION_MAP_EVENTS(SALTREIGN_MISSION_MAP_EVENT, SALTREIGN_MISSION_MAP_REQUEST)
 
     // Empties every slot, as at program start (tests).
     static void ClearAll() {
