@@ -24,15 +24,6 @@
 #include "game/items/equipment/screens/BuyAmmoPage.h"
 #include "game/items/goods/WarehouseEvents.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
-#include "game/liveops/ads/AAdsHandler.h"
-#include "game/liveops/ads/AdMobHandler.h"
-#include "game/liveops/ads/VideoAdHandler.h"
-#include "game/liveops/config/AnalyticsManager.h"
-#include "game/liveops/config/RemoteConfig.h"
-#include "game/liveops/houseads/qv_interstitial.h"
-#include "game/liveops/offers/ui/OfferButtons.h"
-#include "game/liveops/push/PushNotification.h"
-#include "game/liveops/store/IAPManager.h"
 #include "game/missions/end/MissionFinishUI.h"
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/presentation/loading/LoadingScreenTips.h"
@@ -106,16 +97,6 @@ void GameStaticState::Reset() {
     CurrencyUI::ResetForTests();
     Quorvale::SpinTheWheel::SpinTheWheelBase::ResetForTests();
 
-    Quorvale::Analytics::AnalyticsManager::ResetForTests();
-    Quorvale::RemoteConfig::RemoteConfig::ResetForTests();
-    Quorvale::Notification::PushNotification::ResetForTests();
-    Quorvale::Ads::VideoAdHandler::ResetForTests();
-    Quorvale::Ads::AAdsHandler::ResetForTests();
-    // The ad network is asked for again, so a video comes from the next run's services.
-    Quorvale::Ads::AdMobHandler::ResetNetworkForTests();
-    qv_interstitial::ResetForTests();
-    IAPManager::ResetForTests();
-    Quorvale::IAP::SpecialOffers::UI::IAPButtonCurrentSpecialOffer::dontShowOffer = false;
     providers::ResetAll();
     // The platform's services are built again on their next use: a player signed in to the game
     // service, and what its stand-ins keep in memory, do not outlive the run that made them.
