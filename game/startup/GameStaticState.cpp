@@ -21,9 +21,6 @@
 #include "game/hub/market/MarketBuyPage.h"
 #include "game/hub/market/MarketStock.h"
 #include "game/hub/pages/HeaderUI.h"
-#include "game/items/equipment/screens/BuyAmmoPage.h"
-#include "game/items/goods/WarehouseEvents.h"
-#include "game/items/upgrades/UpgradeMaterial.h"
 #include "game/missions/end/MissionFinishUI.h"
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/presentation/loading/LoadingScreenTips.h"
@@ -41,8 +38,6 @@
 #include "game/quests/QuestTimer.h"
 #include "game/quests/factions/NationsManager.h"
 #include "game/quests/tutorial/TutorialManager.h"
-#include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/special/TravelingMerchantSaveData.h"
 #include "platform/services/PlatformServices.h"
 
 void GameStaticState::Reset() {
@@ -51,10 +46,7 @@ void GameStaticState::Reset() {
     EventManager::ClearAll();
     HubEvents::ClearAll();
     EconomyEvents::ClearAll();
-    MissionMapEvents::ClearAll();
-    MissionMap::TravelingMerchant::TravelingMerchantSaveData::ResetForTests();
     MissionEvents::ClearAll();
-    WarehouseEvents::ClearAll();
     Quorvale::TimeTools::TimeEvents::ResetForTests();
 
     Quorvale::Cloud::CloudDatabase::ResetForTests();
@@ -62,8 +54,6 @@ void GameStaticState::Reset() {
     // The lifetime counters the profile adds to are read again from the next save store.
     Quorvale::SocialPlatforms::PlayerStatsManager::ResetForTests();
     Quorvale::SocialPlatforms::SocialStatsManager::ResetForTests();
-    // The owned material cards are read again from the next save store.
-    UpgradeMaterials::ResetForTests();
     // The plain preferences are read again from the next data folder.
     engine::PlayerPrefs::ResetCache();
     PlayerData::ResetForTests();
@@ -90,7 +80,6 @@ void GameStaticState::Reset() {
     // The screens' notifications that the achievements hear.
     ChristmasTreePage::OnClaimChristmasReward.Clear();
     OpenTreasureAnimation::OnOpenComplete().Clear();
-    Quorvale::Hub::BuyAmmoPage::OnBuyAmmo.Clear();
     Quorvale::DailyReward::DailyRewardInitialize::ResetForTests();
     Quorvale::GemMine::GemMineCollectedGems::ResetForTests();
     Quorvale::GamerServices::DailyReward::DailyRewardMediator::Clock = {};

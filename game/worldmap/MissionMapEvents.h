@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "engine/input/Touch.h"
@@ -114,7 +115,7 @@ class EnemyShipData;
 
 #define SALTREIGN_MISSION_MAP_REQUEST(event, raiser, handler, result, fallback, line, params, \
                                       args)                                                   \
-    static EventSlot<SALTREIGN_HUB_UNPAREN(handler)> event;                                   \
+    static inline EventSlot<SALTREIGN_HUB_UNPAREN(handler)> event;                            \
     static SALTREIGN_HUB_UNPAREN(result) raiser params {                                      \
         using Result = SALTREIGN_HUB_UNPAREN(result);                                         \
         if (!event.HasListeners()) {                                                          \
@@ -123,13 +124,6 @@ class EnemyShipData;
             return static_cast<Result>(fallback);                                             \
         }                                                                                     \
         return event.Request(static_cast<Result>(fallback) SALTREIGN_HUB_COMMA_ARGS args);    \
-    }
-
-// A slot and its raiser; the slots are defined in MissionMapEvents.cpp.
-#define SALTREIGN_MISSION_MAP_EVENT(event, raiser, handler, params, args) \
-    static EventSlot<SALTREIGN_HUB_UNPAREN(handler)> event;               \
-    static void raiser params {                                           \
-        event.Raise args;                                                 \
     }
 
 // The world map's event hub: static members only. Its parts, and the parts of other screens
@@ -143,7 +137,7 @@ class EnemyShipData;
 class MissionMapEvents {
 public:
     MissionMapEvents() = delete;
-    SALTREIGN_MISSION_MAP_EVENTS(SALTREIGN_MISSION_MAP_EVENT, SALTREIGN_MISSION_MAP_REQUEST)
+    SALTREIGN_MISSION_MAP_EVENTS(SALTREIGN_HUB_EVENT, SALTREIGN_MISSION_MAP_REQUEST)
 
     // Empties every slot, as at program start (tests).
     static void ClearAll() {
@@ -151,4 +145,17 @@ public:
         SALTREIGN_MISSION_MAP_EVENTS(SALTREIGN_MISSION_MAP_CLEAR, SALTREIGN_MISSION_MAP_CLEAR)
 #undef SALTREIGN_MISSION_MAP_CLEAR
     }
+
+private:
+    // Registers every slot's reset with the program's statics (itself a constant). Here, not in
+    // a unit of the world map, since the hub is header-only for the libraries below it.
+    static bool RegisterResets() {
+#define SALTREIGN_MISSION_MAP_RESET(event, ...) \
+    engine::StaticState::Add(                   \
+        &event, sizeof(event), [] { event.Clear(); }, engine::StaticState::Phase::Events);
+        SALTREIGN_MISSION_MAP_EVENTS(SALTREIGN_MISSION_MAP_RESET, SALTREIGN_MISSION_MAP_RESET)
+#undef SALTREIGN_MISSION_MAP_RESET
+        return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+    }
+    static inline const bool staticResets_ = RegisterResets();
 };

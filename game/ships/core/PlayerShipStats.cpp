@@ -2,9 +2,17 @@
 // content catalogue reads as a plain record.
 #include <cmath>
 
+#include "engine/core/StaticState.h"
 #include "game/hub/shipyard/ShipStats.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/core/ShipProfile.h"
+
+decltype(PlayerShipData::recordsGeneration_) PlayerShipData::recordsGeneration_ = 0;
+const bool PlayerShipData::staticResets_ = [] {
+    engine::StaticState::Add(&recordsGeneration_, sizeof(recordsGeneration_),
+                             [] { PlayerShipData::recordsGeneration_ = 0; });
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
 
 std::shared_ptr<ShipStats> PlayerShipData::GetShipStats() {
     if (!shipStats_ || shipStatsGeneration_ != recordsGeneration_) {
