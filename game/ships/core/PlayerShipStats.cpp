@@ -9,8 +9,10 @@
 
 decltype(PlayerShipData::recordsGeneration_) PlayerShipData::recordsGeneration_ = 0;
 const bool PlayerShipData::staticResets_ = [] {
+    // A new generation rather than the first: the records may outlive the reset, and each
+    // must read its stats again as in a fresh process.
     engine::StaticState::Add(&recordsGeneration_, sizeof(recordsGeneration_),
-                             [] { PlayerShipData::recordsGeneration_ = 0; });
+                             [] { ++PlayerShipData::recordsGeneration_; });
     return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
 }();
 
