@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "engine/input/Touch.h"
@@ -144,4 +145,17 @@ public:
         SALTREIGN_MISSION_MAP_EVENTS(SALTREIGN_MISSION_MAP_CLEAR, SALTREIGN_MISSION_MAP_CLEAR)
 #undef SALTREIGN_MISSION_MAP_CLEAR
     }
+
+private:
+    // Registers every slot's reset with the program's statics (itself a constant). Here, not in
+    // a unit of the world map, since the hub is header-only for the libraries below it.
+    static bool RegisterResets() {
+#define SALTREIGN_MISSION_MAP_RESET(event, ...) \
+    engine::StaticState::Add(                   \
+        &event, sizeof(event), [] { event.Clear(); }, engine::StaticState::Phase::Events);
+        SALTREIGN_MISSION_MAP_EVENTS(SALTREIGN_MISSION_MAP_RESET, SALTREIGN_MISSION_MAP_RESET)
+#undef SALTREIGN_MISSION_MAP_RESET
+        return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+    }
+    static inline const bool staticResets_ = RegisterResets();
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticState.h"
 #include "engine/tween/Tweens.h"
 #include "game/economy/core/RewardManager.h"
 #include "game/foundation/events/EventManager.h"
@@ -19,6 +20,9 @@
 #include "game/worldmap/EnemyShipData.h"
 
 namespace Quorvale::Saltreign::Bosses {
+
+decltype(BossBattleManager::instance) BossBattleManager::instance;
+SALTREIGN_RESET_STATIC(BossBattleManager::instance, BossBattleManager::instance = {});
 
 void BossBattleManager::Awake() {
     engine::Messages::Register<BossBattleManager>("Attack", &BossBattleManager::Attack);

@@ -22,7 +22,7 @@ public:
     using AttackDone = std::function<void()>;
 
     // The live manager of the scene; a weak handle, so a destroyed one reads as absent.
-    static inline engine::Ref<BossBattleManager> instance;
+    static engine::Ref<BossBattleManager> instance;
 
     bool RewardXp = true;
     float XpMultiplier = 1.0f;  // used as max(1, value)

@@ -6,6 +6,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticState.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
@@ -33,6 +34,9 @@ const KrakenTentacleAttack::Kind KrakenTentacleAttack::kSweep{"Sweep", 40.0f, 15
                                                               10.0f,   6.5f,  true};
 const KrakenTentacleAttack::Kind KrakenTentacleAttack::kSpin{"Spin", 180.0f, 360.0f, 60.0f,
                                                              1.0f,   0.0f,   false};
+SALTREIGN_CONSTANT_STATIC(KrakenTentacleAttack::kForward);
+SALTREIGN_CONSTANT_STATIC(KrakenTentacleAttack::kSweep);
+SALTREIGN_CONSTANT_STATIC(KrakenTentacleAttack::kSpin);
 
 // ---- look-ups ----
 

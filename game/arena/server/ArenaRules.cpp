@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "game/arena/server/HullCatalogue.h"
 
 namespace Tindrel::ArenaServer {
@@ -113,6 +114,7 @@ ArenaRules::ArenaRules(ArenaConfig config, Clock clock)
 const std::vector<int>& ArenaRules::OpCodes() {
     static const std::vector<int> ops = {kSync,        kFire,          kSpawn, kPickup,
                                          kSpecialUsed, kSpecialAction, kKing};
+    SALTREIGN_CONSTANT_STATIC(ops);
     return ops;
 }
 

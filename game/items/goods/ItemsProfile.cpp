@@ -1,4 +1,13 @@
 #include "game/items/goods/ItemsProfile.h"
+#include "engine/core/StaticState.h"
+
+decltype(ItemsProfile::current_) ItemsProfile::current_;
+const bool ItemsProfile::staticResets_ = [] {
+    engine::StaticState::Add(
+        &current_, sizeof(current_), [] { ItemsProfile::current_.reset(); },
+        engine::StaticState::Phase::Services);
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
 
 IItemsProfile& ItemsProfile::Get() {
     if (!current_) current_ = std::make_shared<MemoryItemsProfile>();

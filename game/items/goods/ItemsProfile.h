@@ -53,7 +53,9 @@ public:
     static void Set(std::shared_ptr<IItemsProfile> profile);
 
 private:
-    static inline std::shared_ptr<IItemsProfile> current_;
+    static std::shared_ptr<IItemsProfile> current_;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
 };
 
 class MemoryItemsProfile : public IItemsProfile {

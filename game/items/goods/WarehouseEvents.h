@@ -15,16 +15,16 @@ class WarehouseEvents {
 public:
     WarehouseEvents() = delete;
 
-    static inline EventSlot<GenericDoubleDelegate<int, int>> OnBoardingDefeatedCrewTransferAmount;
-    static inline EventSlot<GenericDelegate<int>> OnBoardingPlayerCrewTransferAmount;
-    static inline EventSlot<Event> OnBoardingTakeAll;
-    static inline EventSlot<Event> OnBoardingLeave;
-    static inline EventSlot<Event> OnBoardingSendToDock;
-    static inline EventSlot<GenericDelegate<Inventory*>> OnRegisterWarehouseInventory;
-    static inline EventSlot<GenericDelegate<Inventory*>> OnUnregisterWarehouseInventory;
-    static inline EventSlot<GenericDelegate<Inventory*>> OnRegisterShipInventory;
-    static inline EventSlot<GenericDelegate<Inventory*>> OnUnregisterShipInventory;
-    static inline EventSlot<Event> OnTransferAllToWarehouse;
+    static EventSlot<GenericDoubleDelegate<int, int>> OnBoardingDefeatedCrewTransferAmount;
+    static EventSlot<GenericDelegate<int>> OnBoardingPlayerCrewTransferAmount;
+    static EventSlot<Event> OnBoardingTakeAll;
+    static EventSlot<Event> OnBoardingLeave;
+    static EventSlot<Event> OnBoardingSendToDock;
+    static EventSlot<GenericDelegate<Inventory*>> OnRegisterWarehouseInventory;
+    static EventSlot<GenericDelegate<Inventory*>> OnUnregisterWarehouseInventory;
+    static EventSlot<GenericDelegate<Inventory*>> OnRegisterShipInventory;
+    static EventSlot<GenericDelegate<Inventory*>> OnUnregisterShipInventory;
+    static EventSlot<Event> OnTransferAllToWarehouse;
 
     // The defeated crew chosen on the loot screen, out of the defeated ship's full crew.
     static void BoardingDefeatedCrewTransferAmount(int crew, int maxCrew) {

@@ -1,12 +1,17 @@
 #include "game/items/goods/WarehouseInventory.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/StaticState.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "game/items/goods/InventoryBehaviour.h"
 #include "game/items/goods/ItemsProfile.h"
 #include "game/items/goods/WarehouseEvents.h"
 #include "game/items/goods/WarehouseTierUI.h"
+
+decltype(WarehouseInventory::StackBonusPerLevel) WarehouseInventory::StackBonusPerLevel = 5;
+SALTREIGN_RESET_STATIC(WarehouseInventory::StackBonusPerLevel,
+                       WarehouseInventory::StackBonusPerLevel = 5);
 
 void WarehouseInventory::RemapReferences(const engine::CloneMap& map) {
     Inventory::RemapReferences(map);

@@ -14,7 +14,7 @@
 class WarehouseInventory : public Inventory {
 public:
     static constexpr int TOTAL_TIERS = 5;
-    static inline int StackBonusPerLevel = 5;  // extra stack size per player level
+    static int StackBonusPerLevel;  // extra stack size per player level
 
     engine::Template TierTemplate;  // a row: a WarehouseTierUI with its cells
     engine::Ref<engine::Transform> TierParent;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Mathf.h"
+#include "engine/core/StaticState.h"
 #include "game/items/goods/ItemsProfile.h"
 #include "game/ships/damage/SpeedModifierData.h"
 
@@ -32,6 +33,7 @@ int Saturated(std::int64_t value) {
 }
 
 float g_softCap = -1.0f;
+SALTREIGN_RESET_STATIC(g_softCap, g_softCap = -1.0f);
 
 // The total tier after the next forge (the last tier has no next one).
 int Next(int totalTier) {

@@ -8,10 +8,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/RecordFields.h"
+#include "engine/core/StaticState.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/core/WeightedRandomizer.h"
 #include "game/items/goods/GlobalStats.h"
 #include "game/items/goods/ItemStats.h"
+
+decltype(LootGenerator::Loot) LootGenerator::Loot;
+const bool LootGenerator::staticResets_ = [] {
+    engine::StaticState::Add(&Loot, sizeof(Loot), [] { LootGenerator::Loot.clear(); });
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
 
 namespace {
 

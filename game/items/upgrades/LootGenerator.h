@@ -34,5 +34,7 @@ public:
     static void ListLoot();
 
 private:
-    static inline InventoryItemList Loot;
+    static InventoryItemList Loot;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
 };

@@ -3,8 +3,15 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/items/goods/ItemsProfile.h"
+
+decltype(UpgradeMaterials::owned_) UpgradeMaterials::owned_;
+const bool UpgradeMaterials::staticResets_ = [] {
+    engine::StaticState::Add(&owned_, sizeof(owned_), [] { UpgradeMaterials::ResetForTests(); });
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
 
 namespace {
 

@@ -50,5 +50,7 @@ public:
     static void ResetForTests() { owned_.clear(); }
 
 private:
-    static inline std::vector<int> owned_;
+    static std::vector<int> owned_;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
 };

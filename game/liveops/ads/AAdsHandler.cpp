@@ -3,8 +3,15 @@
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/StaticState.h"
 
 namespace Quorvale::Ads {
+
+decltype(AAdsHandler::_instance) AAdsHandler::_instance;
+const bool AAdsHandler::staticResets_ = [] {
+    engine::StaticState::Add(&_instance, sizeof(_instance), [] { AAdsHandler::ResetForTests(); });
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
 
 void AAdsHandler::Awake() {
     if (Instance() && Instance() != this) {

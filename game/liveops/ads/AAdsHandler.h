@@ -69,7 +69,9 @@ protected:
     void RaiseDelayed(engine::Event<const std::string&>& event, std::string argument);
 
 private:
-    static inline engine::Ref<AAdsHandler> _instance;
+    static engine::Ref<AAdsHandler> _instance;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
 };
 
 }  // namespace Quorvale::Ads

@@ -3,11 +3,20 @@
 #include "engine/core/Application.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/io/Settings.h"
 #include "platform/ads/IAdNetwork.h"
 #include "platform/services/PlatformServices.h"
 
 namespace Quorvale::Ads {
+
+decltype(AdMobHandler::network_) AdMobHandler::network_;
+const bool AdMobHandler::staticResets_ = [] {
+    engine::StaticState::Add(
+        &network_, sizeof(network_), [] { AdMobHandler::ResetNetworkForTests(); },
+        engine::StaticState::Phase::Services);
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
 
 using engine::Log;
 

@@ -57,7 +57,9 @@ private:
     std::shared_ptr<platform::ads::IAd> bannerView_;
     bool _wasRewardedVideoSuccessfullyWatched = false;
 
-    static inline std::shared_ptr<platform::ads::IAdNetwork> network_;
+    static std::shared_ptr<platform::ads::IAdNetwork> network_;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
 };
 
 }  // namespace Quorvale::Ads

@@ -3,6 +3,7 @@
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/ui/Button.h"
 #include "game/liveops/ads/AAdsHandler.h"
 #include "game/liveops/ads/IAdverts.h"
@@ -10,6 +11,36 @@
 #include "game/presentation/IScreens.h"
 
 namespace Quorvale::Ads {
+
+decltype(VideoAdHandler::callBack_) VideoAdHandler::callBack_;
+const bool VideoAdHandler::staticResets_ = [] {
+    engine::StaticState::Add(&callBack_, sizeof(callBack_),
+                             [] { VideoAdHandler::ResetForTests(); });
+    engine::StaticState::Add(&failedCallback_, sizeof(failedCallback_),
+                             [] { VideoAdHandler::ResetForTests(); });
+    engine::StaticState::Add(&startCallback_, sizeof(startCallback_),
+                             [] { VideoAdHandler::ResetForTests(); });
+    engine::StaticState::Add(&message_, sizeof(message_), [] { VideoAdHandler::ResetForTests(); });
+    engine::StaticState::Add(&loadAdDelay_, sizeof(loadAdDelay_),
+                             [] { VideoAdHandler::ResetForTests(); });
+    engine::StaticState::Add(&watchingAd_, sizeof(watchingAd_),
+                             [] { VideoAdHandler::ResetForTests(); });
+    engine::StaticState::Add(&listeningResult_, sizeof(listeningResult_),
+                             [] { VideoAdHandler::ResetForTests(); });
+    engine::StaticState::Add(&listeningStart_, sizeof(listeningStart_),
+                             [] { VideoAdHandler::ResetForTests(); });
+    engine::StaticState::Add(&showCallEndedAlone_, sizeof(showCallEndedAlone_),
+                             [] { VideoAdHandler::showCallEndedAlone_ = false; });
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
+decltype(VideoAdHandler::failedCallback_) VideoAdHandler::failedCallback_;
+decltype(VideoAdHandler::startCallback_) VideoAdHandler::startCallback_;
+decltype(VideoAdHandler::message_) VideoAdHandler::message_;
+decltype(VideoAdHandler::loadAdDelay_) VideoAdHandler::loadAdDelay_ = 0;
+decltype(VideoAdHandler::watchingAd_) VideoAdHandler::watchingAd_ = false;
+decltype(VideoAdHandler::listeningResult_) VideoAdHandler::listeningResult_ = false;
+decltype(VideoAdHandler::listeningStart_) VideoAdHandler::listeningStart_ = false;
+decltype(VideoAdHandler::showCallEndedAlone_) VideoAdHandler::showCallEndedAlone_ = false;
 
 namespace {
 

@@ -40,15 +40,17 @@ private:
     static void StopListening();
     static std::string Text(const std::string& term, const std::string& fallback);
 
-    static inline engine::Delegate<void()> callBack_;
-    static inline engine::Delegate<void()> failedCallback_;
-    static inline engine::Delegate<void()> startCallback_;
-    static inline std::optional<std::string> message_;
-    static inline std::uint64_t loadAdDelay_ = 0;
-    static inline bool watchingAd_ = false;
-    static inline bool listeningResult_ = false;
-    static inline bool listeningStart_ = false;
-    static inline bool showCallEndedAlone_ = false;
+    static engine::Delegate<void()> callBack_;
+    static engine::Delegate<void()> failedCallback_;
+    static engine::Delegate<void()> startCallback_;
+    static std::optional<std::string> message_;
+    static std::uint64_t loadAdDelay_;
+    static bool watchingAd_;
+    static bool listeningResult_;
+    static bool listeningStart_;
+    static bool showCallEndedAlone_;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
 };
 
 // The resupply shop's video button: a watched video runs `OnAdFinished`.

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "game/profile/IProfile.h"
@@ -15,11 +16,15 @@ namespace names = platform::firebase::names;
 
 bool AnalyticsManager::IsTutorial = false;
 std::optional<std::string> AnalyticsFacilitator::IAPLocation;
+SALTREIGN_RESET_STATIC(AnalyticsManager::IsTutorial, AnalyticsManager::IsTutorial = false);
+SALTREIGN_RESET_STATIC(AnalyticsFacilitator::IAPLocation,
+                       AnalyticsFacilitator::IAPLocation.reset());
 
 namespace {
 
 std::shared_ptr<platform::firebase::IAnalytics>& ServiceSlot() {
     static std::shared_ptr<platform::firebase::IAnalytics> service;
+    SALTREIGN_RESET_LOCAL_IN(Services, service, service.reset());
     return service;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "game/foundation/core/SerializableDictionary.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/profile/save/CloudDatabase.h"
@@ -16,6 +17,31 @@
 #include "platform/services/PlatformServices.h"
 
 namespace Quorvale::RemoteConfig {
+
+decltype(RemoteConfig::initialized_) RemoteConfig::initialized_ = false;
+const bool RemoteConfig::staticResets_ = [] {
+    engine::StaticState::Add(&initialized_, sizeof(initialized_),
+                             [] { RemoteConfig::ResetForTests(); });
+    engine::StaticState::Add(&loaded_, sizeof(loaded_), [] { RemoteConfig::ResetForTests(); });
+    engine::StaticState::Add(&onCheckKeyEnabled_, sizeof(onCheckKeyEnabled_),
+                             [] { RemoteConfig::ResetForTests(); });
+    engine::StaticState::Add(&onFetch_, sizeof(onFetch_), [] { RemoteConfig::ResetForTests(); });
+    engine::StaticState::Add(&configData_, sizeof(configData_),
+                             [] { RemoteConfig::ResetForTests(); });
+    engine::StaticState::Add(&remoteData_, sizeof(remoteData_),
+                             [] { RemoteConfig::ResetForTests(); });
+    engine::StaticState::Add(&preInitializedRequests_, sizeof(preInitializedRequests_),
+                             [] { RemoteConfig::ResetForTests(); });
+    engine::StaticState::Add(&service_, sizeof(service_), [] { RemoteConfig::ResetForTests(); });
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
+decltype(RemoteConfig::loaded_) RemoteConfig::loaded_ = false;
+decltype(RemoteConfig::onCheckKeyEnabled_) RemoteConfig::onCheckKeyEnabled_;
+decltype(RemoteConfig::onFetch_) RemoteConfig::onFetch_;
+decltype(RemoteConfig::configData_) RemoteConfig::configData_;
+decltype(RemoteConfig::remoteData_) RemoteConfig::remoteData_;
+decltype(RemoteConfig::preInitializedRequests_) RemoteConfig::preInitializedRequests_;
+decltype(RemoteConfig::service_) RemoteConfig::service_;
 
 using engine::Log;
 using platform::firebase::FetchFailureReason;
@@ -85,6 +111,7 @@ const std::vector<RemoteConfig::KeyDefault>& RemoteConfig::Keys() {
         {"Free_Spins_Limit", 10},
         {"EnableMultiplayer", 0},
     };
+    SALTREIGN_CONSTANT_STATIC(keys);
     return keys;
 }
 

@@ -109,15 +109,17 @@ private:
                        const std::shared_ptr<engine::Delegate<void(std::int64_t)>>& callback);
     static RemoteConfigData* Find(const std::string& key);
 
-    static inline bool initialized_ = false;
-    static inline bool loaded_ = false;
+    static bool initialized_;
+    static bool loaded_;
     // The per-key answerers: each key that is on, with its number.
-    static inline std::vector<std::pair<std::string, std::int64_t>> onCheckKeyEnabled_;
-    static inline engine::Event<> onFetch_;
-    static inline engine::serial::Dictionary<std::string, std::int64_t> configData_;
-    static inline std::vector<RemoteConfigData> remoteData_;
-    static inline std::vector<WaitingRequest> preInitializedRequests_;
-    static inline std::shared_ptr<platform::firebase::IRemoteConfig> service_;
+    static std::vector<std::pair<std::string, std::int64_t>> onCheckKeyEnabled_;
+    static engine::Event<> onFetch_;
+    static engine::serial::Dictionary<std::string, std::int64_t> configData_;
+    static std::vector<RemoteConfigData> remoteData_;
+    static std::vector<WaitingRequest> preInitializedRequests_;
+    static std::shared_ptr<platform::firebase::IRemoteConfig> service_;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
 };
 
 }  // namespace Quorvale::RemoteConfig

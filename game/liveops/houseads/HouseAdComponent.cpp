@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Sprite.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +14,14 @@
 #include "platform/services/PlatformServices.h"
 
 namespace Quorvale::HouseAds {
+
+decltype(HouseAdComponent::platform_) HouseAdComponent::platform_;
+const bool HouseAdComponent::staticResets_ = [] {
+    engine::StaticState::Add(
+        &platform_, sizeof(platform_), [] { HouseAdComponent::platform_.reset(); },
+        engine::StaticState::Phase::Services);
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
 
 void HouseAdComponent::SetPlatform(std::shared_ptr<platform::android::IAndroidPlatform> platform) {
     platform_ = std::move(platform);

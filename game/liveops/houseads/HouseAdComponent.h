@@ -54,7 +54,9 @@ protected:
 
 private:
     engine::Routine Report(std::string url);
-    static inline std::shared_ptr<platform::android::IAndroidPlatform> platform_;
+    static std::shared_ptr<platform::android::IAndroidPlatform> platform_;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
 };
 
 // A full-screen house advert over `instcanvas` that shows itself once its picture has arrived

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include "engine/core/StaticState.h"
 
 namespace Quorvale::HouseAds {
 
@@ -29,7 +30,7 @@ std::string_view Host(std::string_view url) {
 }  // namespace
 
 std::string PercentEncode(std::string_view value) {
-    static const char* hex = "0123456789ABCDEF";
+    constexpr const char* hex = "0123456789ABCDEF";
     std::string out;
     out.reserve(value.size());
     for (unsigned char c : value) {

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Sprite.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/io/HttpClient.h"
@@ -27,6 +28,49 @@
 #include "platform/services/PlatformServices.h"
 
 using engine::Log;
+
+decltype(qv_interstitial::instance) qv_interstitial::instance;
+SALTREIGN_RESET_STATIC(qv_interstitial::instance, qv_interstitial::ResetForTests());
+decltype(qv_interstitial::UniqueIdentifier) qv_interstitial::UniqueIdentifier;
+SALTREIGN_RESET_STATIC(qv_interstitial::UniqueIdentifier, qv_interstitial::ResetForTests());
+decltype(qv_interstitial::OnUniqueIdentifierSet) qv_interstitial::OnUniqueIdentifierSet;
+SALTREIGN_RESET_STATIC(qv_interstitial::OnUniqueIdentifierSet, qv_interstitial::ResetForTests());
+decltype(qv_interstitial::GBundleId) qv_interstitial::GBundleId;
+SALTREIGN_RESET_STATIC(qv_interstitial::GBundleId, qv_interstitial::ResetForTests());
+decltype(qv_interstitial::houseadslink) qv_interstitial::houseadslink;
+SALTREIGN_RESET_STATIC(qv_interstitial::houseadslink, qv_interstitial::ResetForTests());
+decltype(qv_interstitial::houseadslinkbanner) qv_interstitial::houseadslinkbanner;
+SALTREIGN_RESET_STATIC(qv_interstitial::houseadslinkbanner, qv_interstitial::ResetForTests());
+decltype(qv_interstitial::showadcompany) qv_interstitial::showadcompany = 1;
+SALTREIGN_RESET_STATIC(qv_interstitial::showadcompany, qv_interstitial::ResetForTests());
+decltype(qv_interstitial::IsUsingHezap) qv_interstitial::IsUsingHezap = false;
+SALTREIGN_RESET_STATIC(qv_interstitial::IsUsingHezap, qv_interstitial::ResetForTests());
+decltype(qv_interstitial::addcomarray) qv_interstitial::addcomarray;
+SALTREIGN_RESET_STATIC(qv_interstitial::addcomarray, qv_interstitial::ResetForTests());
+decltype(qv_interstitial::adcounter) qv_interstitial::adcounter = 0;
+SALTREIGN_RESET_STATIC(qv_interstitial::adcounter, qv_interstitial::ResetForTests());
+decltype(qv_interstitial::admobAdsid) qv_interstitial::admobAdsid;
+SALTREIGN_RESET_STATIC(qv_interstitial::admobAdsid, qv_interstitial::ResetForTests());
+decltype(qv_interstitial::plumeAdsid) qv_interstitial::plumeAdsid;
+SALTREIGN_RESET_STATIC(qv_interstitial::plumeAdsid, qv_interstitial::ResetForTests());
+decltype(qv_interstitial::FBAdsid) qv_interstitial::FBAdsid;
+SALTREIGN_RESET_STATIC(qv_interstitial::FBAdsid, qv_interstitial::ResetForTests());
+decltype(qv_interstitial::admobBannersid) qv_interstitial::admobBannersid;
+SALTREIGN_RESET_STATIC(qv_interstitial::admobBannersid, qv_interstitial::ResetForTests());
+decltype(qv_interstitial::GAndroidPushNotId) qv_interstitial::GAndroidPushNotId;
+SALTREIGN_RESET_STATIC(qv_interstitial::GAndroidPushNotId, qv_interstitial::ResetForTests());
+decltype(qv_interstitial::identifierAnswered_) qv_interstitial::identifierAnswered_ = false;
+const bool qv_interstitial::staticResets_ = [] {
+    engine::StaticState::Add(&identifierAnswered_, sizeof(identifierAnswered_),
+                             [] { qv_interstitial::ResetForTests(); });
+    engine::StaticState::Add(&identifierTimeout_, sizeof(identifierTimeout_),
+                             [] { qv_interstitial::ResetForTests(); });
+    engine::StaticState::Add(&platform_, sizeof(platform_),
+                             [] { qv_interstitial::ResetForTests(); });
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
+decltype(qv_interstitial::identifierTimeout_) qv_interstitial::identifierTimeout_ = 0;
+decltype(qv_interstitial::platform_) qv_interstitial::platform_;
 
 namespace Quorvale::HouseAds {
 

@@ -52,18 +52,18 @@ ParsedReply ParseReply(const std::string& body);
 // still empty so that start-up goes on.
 class qv_interstitial : public engine::Behaviour {
 public:
-    static inline engine::Ref<qv_interstitial> instance;
-    static inline std::string UniqueIdentifier;
-    static inline engine::Event<> OnUniqueIdentifierSet;
-    static inline std::string GBundleId;
-    static inline std::string houseadslink;
-    static inline std::string houseadslinkbanner;
-    static inline int showadcompany = 1;
-    static inline bool IsUsingHezap = false;
-    static inline std::vector<std::string> addcomarray;
-    static inline int adcounter = 0;
-    static inline std::string admobAdsid, plumeAdsid, FBAdsid;
-    static inline std::string admobBannersid, GAndroidPushNotId;
+    static engine::Ref<qv_interstitial> instance;
+    static std::string UniqueIdentifier;
+    static engine::Event<> OnUniqueIdentifierSet;
+    static std::string GBundleId;
+    static std::string houseadslink;
+    static std::string houseadslinkbanner;
+    static int showadcompany;
+    static bool IsUsingHezap;
+    static std::vector<std::string> addcomarray;
+    static int adcounter;
+    static std::string admobAdsid, plumeAdsid, FBAdsid;
+    static std::string admobBannersid, GAndroidPushNotId;
     static constexpr const char* Heyzap = "heyzap";
 
     std::string BundleId;
@@ -115,7 +115,9 @@ private:
                         std::vector<std::pair<std::string, std::string>> query) const;
 
     bool closing_ = false;
-    static inline bool identifierAnswered_ = false;
-    static inline std::uint64_t identifierTimeout_ = 0;
-    static inline std::shared_ptr<platform::android::IAndroidPlatform> platform_;
+    static bool identifierAnswered_;
+    static std::uint64_t identifierTimeout_;
+    static std::shared_ptr<platform::android::IAndroidPlatform> platform_;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
 };

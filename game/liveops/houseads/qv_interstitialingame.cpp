@@ -4,11 +4,20 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/StaticState.h"
 #include "engine/io/Settings.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/liveops/houseads/HouseAdFetch.h"
 #include "game/liveops/houseads/HouseAdsRequest.h"
 #include "game/liveops/houseads/qv_interstitial.h"
+
+decltype(qv_interstitialingame::instance) qv_interstitialingame::instance;
+SALTREIGN_RESET_STATIC(qv_interstitialingame::instance, qv_interstitialingame::ResetForTests());
+decltype(qv_interstitialingame::houseadslink) qv_interstitialingame::houseadslink;
+SALTREIGN_RESET_STATIC(qv_interstitialingame::houseadslink, qv_interstitialingame::ResetForTests());
+decltype(qv_interstitialingame::houseadslinkbanner) qv_interstitialingame::houseadslinkbanner;
+SALTREIGN_RESET_STATIC(qv_interstitialingame::houseadslinkbanner,
+                       qv_interstitialingame::ResetForTests());
 
 using Quorvale::HouseAds::BannerReply;
 

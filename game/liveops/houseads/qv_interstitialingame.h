@@ -17,9 +17,9 @@
 // that is not one ends the attempt with nothing shown.
 class qv_interstitialingame : public Quorvale::HouseAds::HouseAdOverlay {
 public:
-    static inline engine::Ref<qv_interstitialingame> instance;
-    static inline std::string houseadslink;
-    static inline std::string houseadslinkbanner;
+    static engine::Ref<qv_interstitialingame> instance;
+    static std::string houseadslink;
+    static std::string houseadslinkbanner;
 
     std::string BundleId;
 

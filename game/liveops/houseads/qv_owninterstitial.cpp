@@ -4,10 +4,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/StaticState.h"
 #include "game/liveops/houseads/HouseAdFetch.h"
 #include "game/liveops/houseads/HouseAdsRequest.h"
 #include "game/liveops/houseads/qv_interstitial.h"
 #include "platform/android/IAndroidPlatform.h"
+
+decltype(qv_owninterstitial::instance) qv_owninterstitial::instance;
+SALTREIGN_RESET_STATIC(qv_owninterstitial::instance, qv_owninterstitial::instance = {});
 
 using Quorvale::HouseAds::BannerReply;
 

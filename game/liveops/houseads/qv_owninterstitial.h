@@ -14,7 +14,7 @@
 // at a time: a second one made while the first lives removes itself at once.
 class qv_owninterstitial : public Quorvale::HouseAds::HouseAdOverlay {
 public:
-    static inline engine::Ref<qv_owninterstitial> instance;
+    static engine::Ref<qv_owninterstitial> instance;
 
     void Awake() override;
     void Start() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/StaticState.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/liveops/offers/OfferClock.h"
@@ -15,6 +16,7 @@ using Info = GlobalSpecialOffers::SpecialOfferInfo;
 
 std::optional<std::vector<Info>>& Groups() {
     static std::optional<std::vector<Info>> groups;
+    SALTREIGN_RESET_LOCAL(groups, groups.reset());
     return groups;
 }
 

@@ -1,9 +1,11 @@
 #include "game/liveops/offers/OfferClock.h"
+#include "engine/core/StaticState.h"
 
 namespace {
 
 std::function<engine::DateTime()>& Clock() {
     static std::function<engine::DateTime()> clock;
+    SALTREIGN_RESET_LOCAL(clock, clock = nullptr);
     return clock;
 }
 

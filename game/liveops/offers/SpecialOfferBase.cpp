@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/StaticState.h"
 #include "game/liveops/offers/OfferClock.h"
 #include "game/liveops/store/IAPInfo.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 int& BlockerCount() {
     static int count = 0;
+    SALTREIGN_RESET_LOCAL(count, count = 0);
     return count;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/core/StaticState.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/liveops/offers/GlobalSpecialOffers.h"
@@ -21,6 +22,7 @@ constexpr std::int64_t kTicksPerHour = 36'000'000'000;
 
 std::shared_ptr<platform::playgames::IPlayGamesPlatform>& PlayGames() {
     static std::shared_ptr<platform::playgames::IPlayGamesPlatform> games;
+    SALTREIGN_RESET_LOCAL_IN(Services, games, games.reset());
     return games;
 }
 

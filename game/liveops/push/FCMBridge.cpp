@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/StaticState.h"
 #include "game/liveops/houseads/HouseAdComponent.h"
 #include "game/liveops/houseads/HouseAdFetch.h"
 #include "game/liveops/houseads/HouseAdsRequest.h"
@@ -11,6 +12,21 @@
 #include "platform/android/IAndroidPlatform.h"
 #include "platform/firebase/IMessaging.h"
 #include "platform/services/PlatformServices.h"
+
+decltype(FCMBridge::TOPICS) FCMBridge::TOPICS{"global"};
+SALTREIGN_RESET_STATIC(FCMBridge::TOPICS, FCMBridge::ResetForTests());
+decltype(FCMBridge::isNotificationReceived) FCMBridge::isNotificationReceived = false;
+SALTREIGN_RESET_STATIC(FCMBridge::isNotificationReceived, FCMBridge::ResetForTests());
+decltype(FCMBridge::instance) FCMBridge::instance;
+SALTREIGN_RESET_STATIC(FCMBridge::instance, FCMBridge::ResetForTests());
+decltype(FCMBridge::registrationId_) FCMBridge::registrationId_;
+const bool FCMBridge::staticResets_ = [] {
+    engine::StaticState::Add(&registrationId_, sizeof(registrationId_),
+                             [] { FCMBridge::ResetForTests(); });
+    engine::StaticState::Add(&messaging_, sizeof(messaging_), [] { FCMBridge::ResetForTests(); });
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
+decltype(FCMBridge::messaging_) FCMBridge::messaging_;
 
 void FCMBridge::SetMessaging(std::shared_ptr<platform::firebase::IMessaging> messaging) {
     messaging_ = std::move(messaging);

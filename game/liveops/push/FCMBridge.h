@@ -20,9 +20,9 @@ struct Message;
 // messages are taken by the push-reward service.
 class FCMBridge : public engine::Behaviour {
 public:
-    static inline std::vector<std::string> TOPICS{"global"};
-    static inline bool isNotificationReceived = false;
-    static inline engine::Ref<FCMBridge> instance;
+    static std::vector<std::string> TOPICS;
+    static bool isNotificationReceived;
+    static engine::Ref<FCMBridge> instance;
 
     // The last push token received; empty until the first one.
     static const std::string& RegistrationId() { return registrationId_; }
@@ -45,6 +45,8 @@ protected:
 
 private:
     static platform::firebase::IMessaging* Messaging();
-    static inline std::string registrationId_;
-    static inline std::shared_ptr<platform::firebase::IMessaging> messaging_;
+    static std::string registrationId_;
+    static std::shared_ptr<platform::firebase::IMessaging> messaging_;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
 };

@@ -4,10 +4,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "platform/getsocial/IGetSocial.h"
 #include "platform/services/PlatformServices.h"
+
+decltype(GetSocialManager::service_) GetSocialManager::service_;
+const bool GetSocialManager::staticResets_ = [] {
+    engine::StaticState::Add(
+        &service_, sizeof(service_), [] { GetSocialManager::service_.reset(); },
+        engine::StaticState::Phase::Services);
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
 
 namespace {
 

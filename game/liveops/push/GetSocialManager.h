@@ -43,5 +43,7 @@ protected:
     void Ini() override {}
 
 private:
-    static inline std::shared_ptr<platform::getsocial::IGetSocial> service_;
+    static std::shared_ptr<platform::getsocial::IGetSocial> service_;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
 };

@@ -1,6 +1,7 @@
 #include "game/liveops/push/Notifications.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "platform/android/IAndroidPlatform.h"
 #include "platform/services/PlatformServices.h"
 
@@ -8,10 +9,14 @@ using engine::Log;
 
 engine::DateTime Notifications::UnixStartTime(engine::DateTime::UnixEpochTicks,
                                               engine::DateTimeKind::Utc);
+SALTREIGN_RESET_STATIC(Notifications::UnixStartTime,
+                       Notifications::UnixStartTime = engine::DateTime(
+                           engine::DateTime::UnixEpochTicks, engine::DateTimeKind::Utc));
 
 namespace {
 std::shared_ptr<platform::android::IAndroidPlatform>& PlatformSlot() {
     static std::shared_ptr<platform::android::IAndroidPlatform> platform;
+    SALTREIGN_RESET_LOCAL_IN(Services, platform, platform.reset());
     return platform;
 }
 

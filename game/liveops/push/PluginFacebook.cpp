@@ -5,11 +5,20 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/io/Settings.h"
 #include "game/liveops/push/AuthenticateUser.h"
 #include "platform/facebook/IFacebook.h"
 #include "platform/services/PlatformServices.h"
+
+decltype(PluginFacebook::facebook_) PluginFacebook::facebook_;
+const bool PluginFacebook::staticResets_ = [] {
+    engine::StaticState::Add(
+        &facebook_, sizeof(facebook_), [] { PluginFacebook::facebook_.reset(); },
+        engine::StaticState::Phase::Services);
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
 
 namespace {
 

@@ -54,5 +54,7 @@ private:
     bool initialising_ = false;  // an initialisation is on its way
     bool covered_ = false;
     float scaleBeforeCover_ = 1.0f;
-    static inline std::shared_ptr<platform::facebook::IFacebook> facebook_;
+    static std::shared_ptr<platform::facebook::IFacebook> facebook_;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/io/Settings.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/liveops/push/FCMBridge.h"
@@ -22,6 +23,13 @@ using Quorvale::Serialize::SerializeToString;
 bool PushNotification::versionChecked = false;
 bool PushNotification::notificationsEnabled = true;
 std::unique_ptr<std::vector<SavedNotification>> PushNotification::savedNotification;
+SALTREIGN_RESET_STATIC(PushNotification::versionChecked, PushNotification::ResetForTests());
+SALTREIGN_RESET_STATIC(PushNotification::notificationsEnabled, PushNotification::ResetForTests());
+const bool PushNotification::staticResets_ = [] {
+    engine::StaticState::Add(&savedNotification, sizeof(savedNotification),
+                             [] { PushNotification::ResetForTests(); });
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
 
 namespace {
 constexpr const char* kSavedKey = "SavedNotification";

@@ -58,6 +58,8 @@ public:
 
 private:
     static std::unique_ptr<std::vector<SavedNotification>> savedNotification;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
 };
 
 // Plans a series of re-engagement notifications carrying quotes: `MaxNotification` of them,

@@ -8,6 +8,7 @@
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/io/Settings.h"
 #include "game/economy/chests/ITreasures.h"
@@ -23,6 +24,20 @@
 #include "platform/services/PlatformServices.h"
 
 namespace Quorvale::PushNotificationRewards {
+
+decltype(PushNotificationRewardManager::RewardData) PushNotificationRewardManager::RewardData;
+SALTREIGN_RESET_STATIC(PushNotificationRewardManager::RewardData,
+                       PushNotificationRewardManager::ResetForTests());
+decltype(PushNotificationRewardManager::OnNotificationReward)
+    PushNotificationRewardManager::OnNotificationReward;
+SALTREIGN_RESET_STATIC(PushNotificationRewardManager::OnNotificationReward,
+                       PushNotificationRewardManager::ResetForTests());
+decltype(PushNotificationRewardManager::messaging_) PushNotificationRewardManager::messaging_;
+const bool PushNotificationRewardManager::staticResets_ = [] {
+    engine::StaticState::Add(&messaging_, sizeof(messaging_),
+                             [] { PushNotificationRewardManager::ResetForTests(); });
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
 
 namespace {
 

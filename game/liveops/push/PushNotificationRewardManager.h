@@ -30,8 +30,8 @@ namespace Quorvale::PushNotificationRewards {
 // dropped.
 class PushNotificationRewardManager : public Singleton<PushNotificationRewardManager> {
 public:
-    static inline std::shared_ptr<std::vector<PushNotificationRewardData>> RewardData;
-    static inline engine::Event<> OnNotificationReward;
+    static std::shared_ptr<std::vector<PushNotificationRewardData>> RewardData;
+    static engine::Event<> OnNotificationReward;
 
     void OnMessageReceived(const platform::firebase::Message& message);
     // Stores one pending reward by hand (developer builds only call it).
@@ -69,7 +69,9 @@ private:
     static void ClaimKind(const std::string& kind, const std::string& argument,
                           const std::string& value, engine::Vector3 from,
                           std::function<void()> done);
-    static inline std::shared_ptr<platform::firebase::IMessaging> messaging_;
+    static std::shared_ptr<platform::firebase::IMessaging> messaging_;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
 };
 
 }  // namespace Quorvale::PushNotificationRewards

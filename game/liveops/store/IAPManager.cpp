@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/liveops/config/AnalyticsManager.h"
@@ -17,7 +18,17 @@
 
 #if defined(SALTREIGN_CHEATS)
 #include "game/liveops/store/IAPTestMode.h"
+
+bool IAPTestMode::On = false;
+SALTREIGN_RESET_STATIC(IAPTestMode::On, IAPTestMode::On = false);
 #endif
+
+decltype(IAPManager::OnPurchase) IAPManager::OnPurchase;
+SALTREIGN_RESET_STATIC(IAPManager::OnPurchase, IAPManager::ResetForTests());
+decltype(IAPManager::OnFail) IAPManager::OnFail;
+SALTREIGN_RESET_STATIC(IAPManager::OnFail, IAPManager::ResetForTests());
+decltype(IAPManager::OnInitializeFail) IAPManager::OnInitializeFail;
+SALTREIGN_RESET_STATIC(IAPManager::OnInitializeFail, IAPManager::ResetForTests());
 
 namespace {
 
@@ -36,6 +47,7 @@ struct State {
 
 State& S() {
     static State state;
+    SALTREIGN_RESET_LOCAL(state, IAPManager::ResetForTests());
     return state;
 }
 

@@ -28,12 +28,12 @@ struct ProductMetadata;
 class IAPManager : public Singleton<IAPManager> {
 public:
     // Raised with the product after every completed purchase (the profile saves on it).
-    static inline GenericDelegate<IAPProduct*> OnPurchase;
+    static GenericDelegate<IAPProduct*> OnPurchase;
     // Raised on every failure with its message and the product (none when no catalogue
     // product is concerned).
-    static inline GenericDoubleDelegate<const std::string&, IAPProduct*> OnFail;
+    static GenericDoubleDelegate<const std::string&, IAPProduct*> OnFail;
     // Raised when the purchasing service cannot start, with the reason.
-    static inline GenericDelegate<const std::string&> OnInitializeFail;
+    static GenericDelegate<const std::string&> OnInitializeFail;
 
     // The save-store key of the transactions already granted.
     static constexpr const char* kGrantedKey = "IAPGrantedTransactions";

@@ -8,5 +8,5 @@
 // store, the store is never initialised, the purchase-location analytics are not sent, and the
 // developer cheats act. On when this switch or the catalogue's TestMode is set.
 struct IAPTestMode {
-    static inline bool On = false;
+    static bool On;  // defined with the store (IAPManager.cpp)
 };

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "game/foundation/content/Database.h"
 #include "game/net/library/NetworkEvents.h"
 #include "game/net/library/NetworkGameHandler.h"
@@ -17,11 +18,13 @@ namespace gs = platform::gamesparks;
 
 std::unique_ptr<NetworkAccount>& Slot() {
     static std::unique_ptr<NetworkAccount> account;
+    SALTREIGN_RESET_LOCAL_IN(Services, account, NetworkAccount::ResetForTests());
     return account;
 }
 
 std::shared_ptr<gs::IGameSparks>& BackendSlot() {
     static std::shared_ptr<gs::IGameSparks> backend;
+    SALTREIGN_RESET_LOCAL_IN(Services, backend, backend.reset());
     return backend;
 }
 

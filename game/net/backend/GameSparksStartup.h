@@ -24,7 +24,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline GameSparksStartup* instance_ = nullptr;
+    static GameSparksStartup* instance_;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
 };
 
 }  // namespace Tindrel::Networking

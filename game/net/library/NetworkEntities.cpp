@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "game/net/library/MessageConstants.h"
 #include "game/net/library/NetworkEntity.h"
@@ -15,6 +16,18 @@
 #include "game/net/library/SyncTransform.h"
 
 namespace Tindrel::Networking {
+
+decltype(NetworkEntities::OnObjectSpawned) NetworkEntities::OnObjectSpawned;
+SALTREIGN_RESET_STATIC(NetworkEntities::OnObjectSpawned, NetworkEntities::ResetForTests());
+decltype(NetworkEntities::nextObjectId) NetworkEntities::nextObjectId = 1;
+SALTREIGN_RESET_STATIC(NetworkEntities::nextObjectId, NetworkEntities::ResetForTests());
+decltype(NetworkEntities::instance_) NetworkEntities::instance_ = nullptr;
+const bool NetworkEntities::staticResets_ = [] {
+    engine::StaticState::Add(&instance_, sizeof(instance_),
+                             [] { NetworkEntities::instance_ = nullptr; });
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
+
 namespace {
 
 bool Finite(const engine::Vector3& v) {
@@ -51,6 +64,7 @@ NetworkEntity* EntityOf(engine::GameObject* object) {
 
 std::map<std::string, std::vector<NetworkEntities::RemoteCall>>& NetworkEntities::RemoteCalls() {
     static std::map<std::string, std::vector<RemoteCall>> calls;
+    SALTREIGN_RESET_LOCAL(calls, calls.clear());
     return calls;
 }
 

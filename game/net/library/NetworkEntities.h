@@ -37,8 +37,8 @@ public:
 
     std::vector<engine::Template> networkPrefabs;
 
-    static inline engine::Event<NetworkEntity*> OnObjectSpawned;
-    static inline int nextObjectId = 1;  // never reset: ids stay unique across matches
+    static engine::Event<NetworkEntity*> OnObjectSpawned;
+    static int nextObjectId;  // never reset: ids stay unique across matches
     static constexpr int MaxPeerId = 9;
 
     // A remote call of one component type.
@@ -118,7 +118,9 @@ private:
     // The peers whose first object arrived here: each has been sent this device's own objects
     // once more, in case they were announced before its arena was up.
     std::set<std::string> announcedTo_;
-    static inline NetworkEntities* instance_ = nullptr;
+    static NetworkEntities* instance_;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
 };
 
 }  // namespace Tindrel::Networking

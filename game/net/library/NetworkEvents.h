@@ -52,88 +52,81 @@ public:
 
     // Authentication: a sign-in of `type` answered (true on success); the sign-in or the
     // registration that follows a failed one failed (the error text).
-    static inline EventSlot<GenericDoubleDelegate<AuthType, bool>> OnAuthenticated;
-    static inline EventSlot<GenericDelegate<std::string>> OnAuthenticationFailure;
-    static inline EventSlot<GenericDelegate<std::string>> OnRegistrationFailure;
+    static EventSlot<GenericDoubleDelegate<AuthType, bool>> OnAuthenticated;
+    static EventSlot<GenericDelegate<std::string>> OnAuthenticationFailure;
+    static EventSlot<GenericDelegate<std::string>> OnRegistrationFailure;
     // The transport's service has become available.
-    static inline EventSlot<Event> OnNetworkReady;
+    static EventSlot<Event> OnNetworkReady;
 
     // Matchmaking: no match found or a request failed (the error); a friend invites the player
     // (who invites).
-    static inline EventSlot<GenericDelegate<std::string>> OnMatchMakingFailure;
-    static inline EventSlot<GenericDelegate<std::string>> OnInvitationToMatchReceived;
+    static EventSlot<GenericDelegate<std::string>> OnMatchMakingFailure;
+    static EventSlot<GenericDelegate<std::string>> OnInvitationToMatchReceived;
 
     // The match: found (the local player's record), started (the match scene is ready), the
     // local player left the room, at most one participant remains.
-    static inline EventSlot<GenericDelegate<std::shared_ptr<NetworkPlayer>>> OnMatchFound;
-    static inline EventSlot<GenericDelegate<std::shared_ptr<NetworkPlayer>>> OnMatchStarted;
-    static inline EventSlot<Event> OnPlayerLeftTheMatch;
-    static inline EventSlot<Event> OnAllLeft;
+    static EventSlot<GenericDelegate<std::shared_ptr<NetworkPlayer>>> OnMatchFound;
+    static EventSlot<GenericDelegate<std::shared_ptr<NetworkPlayer>>> OnMatchStarted;
+    static EventSlot<Event> OnPlayerLeftTheMatch;
+    static EventSlot<Event> OnAllLeft;
 
     // Chat lines: sender, message.
-    static inline EventSlot<GenericDoubleDelegate<std::string, std::string>>
-        OnGlobalChatMessageReceived;
-    static inline EventSlot<GenericDoubleDelegate<std::string, std::string>>
-        OnClanChatMessageReceived;
+    static EventSlot<GenericDoubleDelegate<std::string, std::string>> OnGlobalChatMessageReceived;
+    static EventSlot<GenericDoubleDelegate<std::string, std::string>> OnClanChatMessageReceived;
 
     // The backend reports an earned achievement: id, title, message.
-    static inline EventSlot<GenericTripleDelegate<std::string, std::string, std::string>>
+    static EventSlot<GenericTripleDelegate<std::string, std::string, std::string>>
         OnAchievementUnlocked;
 
     // Clans: answers to the clan requests and the backend's pushes.
-    static inline EventSlot<Event> OnClanCreated;
-    static inline EventSlot<GenericDelegate<List<ClanInfo>>> OnClanListReceived;
-    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanInfo>>> OnClanInfoReceived;
-    static inline EventSlot<GenericDelegate<List<ClanMembershipInvitation>>>
-        OnClanInvitationListReceived;
-    static inline EventSlot<Event> OnDroppedClan;
-    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanMember>>> OnJoinedClan;
-    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanMember>>> OnLeftClan;
-    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanMember>>> OnKickedFromClan;
-    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipInvitation>>>
+    static EventSlot<Event> OnClanCreated;
+    static EventSlot<GenericDelegate<List<ClanInfo>>> OnClanListReceived;
+    static EventSlot<GenericDelegate<std::shared_ptr<ClanInfo>>> OnClanInfoReceived;
+    static EventSlot<GenericDelegate<List<ClanMembershipInvitation>>> OnClanInvitationListReceived;
+    static EventSlot<Event> OnDroppedClan;
+    static EventSlot<GenericDelegate<std::shared_ptr<ClanMember>>> OnJoinedClan;
+    static EventSlot<GenericDelegate<std::shared_ptr<ClanMember>>> OnLeftClan;
+    static EventSlot<GenericDelegate<std::shared_ptr<ClanMember>>> OnKickedFromClan;
+    static EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipInvitation>>>
         OnClanInvitationReceived;
-    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipApplication>>>
+    static EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipApplication>>>
         OnClanApplicationCreated;
-    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipApplication>>>
+    static EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipApplication>>>
         OnClanApplicationRemoved;
-    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipApplication>>>
+    static EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipApplication>>>
         OnClanApplicationApproved;
-    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipApplication>>>
+    static EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipApplication>>>
         OnClanApplicationRejected;
-    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipInvitation>>>
+    static EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipInvitation>>>
         OnClanInvitationDeclined;
-    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipInvitation>>>
+    static EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipInvitation>>>
         OnClanInvitationAccepted;
 
     // Clan battles: answers and pushes; the score of the running battle; its end (won).
-    static inline EventSlot<GenericDelegate<List<ClanBattleInvitation>>>
+    static EventSlot<GenericDelegate<List<ClanBattleInvitation>>>
         OnClanBattleInvitationListReceived;
-    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>>
+    static EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>>
         OnClanBattleInvitationCreated;
-    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>>
+    static EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>>
         OnClanBattleInvitationCanceled;
-    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>>
+    static EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>>
         OnClanBattleInvitationRejected;
-    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>>
+    static EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>>
         OnClanBattleInvitationAccepted;
-    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>>
-        OnClanBattleJoined;
-    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>>
-        OnClanBattleReminder;
-    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>>
-        OnClanBattleStarted;
-    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanBattleScoreUpdate>>>
+    static EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>> OnClanBattleJoined;
+    static EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>> OnClanBattleReminder;
+    static EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>> OnClanBattleStarted;
+    static EventSlot<GenericDelegate<std::shared_ptr<ClanBattleScoreUpdate>>>
         OnClanBattleScoreChanged;
-    static inline EventSlot<GenericDelegate<bool>> OnClanBattleEnded;
+    static EventSlot<GenericDelegate<bool>> OnClanBattleEnded;
 
     // The answer to a player search.
-    static inline EventSlot<GenericDelegate<std::shared_ptr<SearchPlayersResult>>>
-        OnPlayerListReceived;
+    static EventSlot<GenericDelegate<std::shared_ptr<SearchPlayersResult>>> OnPlayerListReceived;
 
     // Every backend push that is none of the clan and clan-battle kinds.
-    static inline EventSlot<GenericDelegate<ScriptMessage>> OnScriptMessageReceived;
+    static EventSlot<GenericDelegate<ScriptMessage>> OnScriptMessageReceived;
     // A backend error (nothing raises it yet).
-    static inline EventSlot<GenericDelegate<GSData>> OnErrorOccurred;
+    static EventSlot<GenericDelegate<GSData>> OnErrorOccurred;
 
     static void Authenticated(AuthType type, bool success) { OnAuthenticated.Raise(type, success); }
     static void AuthenticationFailure(const std::string& error) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "game/net/backend/GameSparksNetworkTransport.h"
 #include "game/net/backend/GameSparksStartup.h"
 #include "game/net/library/MessageConstants.h"
@@ -17,10 +18,19 @@
 #include "platform/services/PlatformServices.h"
 
 namespace Tindrel::Networking {
+
+decltype(NetworkGameHandler::debug) NetworkGameHandler::debug = 1;
+SALTREIGN_RESET_STATIC(NetworkGameHandler::debug, NetworkGameHandler::ResetForTests());
+decltype(NetworkGameHandler::OnMessageReceived) NetworkGameHandler::OnMessageReceived;
+SALTREIGN_RESET_STATIC(NetworkGameHandler::OnMessageReceived, NetworkGameHandler::ResetForTests());
+decltype(NetworkGameHandler::OnStateChanged) NetworkGameHandler::OnStateChanged;
+SALTREIGN_RESET_STATIC(NetworkGameHandler::OnStateChanged, NetworkGameHandler::ResetForTests());
+
 namespace {
 
 std::shared_ptr<platform::gamesparks::IGameSparks>& BackendSlot() {
     static std::shared_ptr<platform::gamesparks::IGameSparks> backend;
+    SALTREIGN_RESET_LOCAL_IN(Services, backend, backend.reset());
     return backend;
 }
 

@@ -68,11 +68,11 @@ public:
     };
 
     // The library's diagnostic lines are written while this is above 0.
-    static inline int debug = 1;
+    static int debug;
     // Every received peer message, with its sender's peer id; each subscriber reads from the
     // message's first byte.
-    static inline PeerMessageSubscribers OnMessageReceived;
-    static inline engine::Event<GameState> OnStateChanged;
+    static PeerMessageSubscribers OnMessageReceived;
+    static engine::Event<GameState> OnStateChanged;
 
     // The backend the GameSparks transport is made over; unset: the game's platform services.
     static void SetBackend(std::shared_ptr<platform::gamesparks::IGameSparks> backend);

@@ -2,6 +2,7 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "game/items/upgrades/BaseUpgradeItem.h"
 #include "game/items/upgrades/SkillUpgradeItemData.h"
 #include "game/net/account/NetworkAccount.h"
@@ -9,6 +10,10 @@
 #include "game/profile/account/Account.h"
 
 namespace Tindrel::Networking {
+
+decltype(NetworkSkillList::OnItemClicked) NetworkSkillList::OnItemClicked;
+SALTREIGN_RESET_STATIC_IN(Events, NetworkSkillList::OnItemClicked,
+                          NetworkSkillList::OnItemClicked.Clear());
 
 void NetworkSkillList::RemapReferences(const engine::CloneMap& map) {
     for (auto& row : Rows) row = map.Remap(row);

@@ -19,10 +19,9 @@ namespace Tindrel::Networking {
 // the player's skill items, and a click on a row raises OnItemClicked with its skill.
 class NetworkSkillList : public engine::Behaviour {
 public:
-    static inline engine::Event<std::shared_ptr<SkillUpgradeItem>> OnItemClicked;
+    static engine::Event<std::shared_ptr<SkillUpgradeItem>> OnItemClicked;
     std::vector<engine::Ref<NetworkSkillListItem>> Rows;
 
-    static void ResetForTests() { OnItemClicked.Clear(); }
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,12 @@
 #include "game/ships/core/PlayerShipData.h"
 
 namespace Tindrel::Networking {
+
+decltype(Shipyard::OnShipEquipped) Shipyard::OnShipEquipped;
+SALTREIGN_RESET_STATIC_IN(Events, Shipyard::OnShipEquipped, Shipyard::OnShipEquipped.Clear());
+decltype(Shipyard::nameChangePrice) Shipyard::nameChangePrice = 5;
+SALTREIGN_RESET_STATIC(Shipyard::nameChangePrice, Shipyard::nameChangePrice = 5);
+
 namespace {
 
 // The catalogue position of the ship with that network id; 0 when none has it.

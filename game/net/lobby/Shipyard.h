@@ -30,8 +30,8 @@ enum class UnlockWays : int { Gold = 0, Gems = 1, Select = 2 };
 // follows every flag and sail change of the account at once.
 class Shipyard : public ItemSelect<MenuPlayer> {
 public:
-    static inline engine::Event<> OnShipEquipped;
-    static inline int nameChangePrice = 5;
+    static engine::Event<> OnShipEquipped;
+    static int nameChangePrice;
 
     engine::Ref<engine::Text> ItemName;
     engine::Ref<engine::Text> ItemClass;

@@ -1,15 +1,19 @@
 #include "game/net/match/MessageHandler.h"
 
+#include "engine/core/StaticState.h"
+
 namespace Tindrel::Networking {
 
 MessageHandler::Entries& MessageHandler::ServerCallbacks() {
     static Entries entries;
+    SALTREIGN_RESET_LOCAL_IN(Events, entries, entries.clear());
     return entries;
 }
 
 std::map<std::string, std::unique_ptr<MessageHandler::PlayerMessageCallback>>&
 MessageHandler::PlayerCallbacks() {
     static std::map<std::string, std::unique_ptr<PlayerMessageCallback>> entries;
+    SALTREIGN_RESET_LOCAL_IN(Events, entries, entries.clear());
     return entries;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/StaticState.h"
 #include "game/net/library/MessageConstants.h"
 #include "game/net/library/NetworkEntities.h"
 #include "game/net/library/NetworkEvents.h"
@@ -11,6 +12,13 @@
 #include "game/ships/control/GameCamera.h"
 
 namespace Tindrel::Networking {
+
+decltype(NetworkArena::instance_) NetworkArena::instance_ = nullptr;
+const bool NetworkArena::staticResets_ = [] {
+    engine::StaticState::Add(&instance_, sizeof(instance_),
+                             [] { NetworkArena::instance_ = nullptr; });
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
 
 void NetworkArena::Awake() {
     if (instance_ && instance_ != this) {

@@ -37,7 +37,9 @@ protected:
 
 private:
     void OnMatchStarted();
-    static inline NetworkArena* instance_ = nullptr;
+    static NetworkArena* instance_;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
 };
 
 }  // namespace Tindrel::Networking

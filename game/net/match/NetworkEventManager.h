@@ -38,57 +38,51 @@ public:
     using FinishersCallback = std::function<void(std::vector<std::string>)>;
 
     // Ships and their guns.
-    static inline EventSlot<GenericDoubleDelegate<std::string, std::string>> OnPlayerKilled;
-    static inline EventSlot<GenericDelegate<int>> OnDirectionalFireInput;
-    static inline EventSlot<GenericDelegate<int>> OnFireDown;
-    static inline EventSlot<GenericTripleDelegate<bool, StatusEffectType, float>> OnStatusEffect;
-    static inline EventSlot<GenericDelegate<StatusEffectType>> OnStatusEffectEnded;
-    static inline EventSlot<GenericTripleDelegate<int, float, float>> OnDirectionalCooldownChanged;
-    static inline EventSlot<GenericTripleDelegate<int, std::int64_t, int>> OnPlayerFiredLocally;
-    static inline EventSlot<GenericQuadrupleDelegate<int, std::int64_t, int, NetworkPlayerShip*>>
+    static EventSlot<GenericDoubleDelegate<std::string, std::string>> OnPlayerKilled;
+    static EventSlot<GenericDelegate<int>> OnDirectionalFireInput;
+    static EventSlot<GenericDelegate<int>> OnFireDown;
+    static EventSlot<GenericTripleDelegate<bool, StatusEffectType, float>> OnStatusEffect;
+    static EventSlot<GenericDelegate<StatusEffectType>> OnStatusEffectEnded;
+    static EventSlot<GenericTripleDelegate<int, float, float>> OnDirectionalCooldownChanged;
+    static EventSlot<GenericTripleDelegate<int, std::int64_t, int>> OnPlayerFiredLocally;
+    static EventSlot<GenericQuadrupleDelegate<int, std::int64_t, int, NetworkPlayerShip*>>
         OnRemoteFiredLocally;
-    static inline EventSlot<GenericDoubleDelegate<NetworkPlayerShip*, int>>
-        OnShipInLocalFiringRange;
-    static inline EventSlot<GenericDoubleDelegate<NetworkPlayerShip*, int>>
-        OnShipLeftLocalFiringRange;
-    static inline EventSlot<GenericDoubleDelegate<DamageCallback, int>> OnRequestDamageData;
+    static EventSlot<GenericDoubleDelegate<NetworkPlayerShip*, int>> OnShipInLocalFiringRange;
+    static EventSlot<GenericDoubleDelegate<NetworkPlayerShip*, int>> OnShipLeftLocalFiringRange;
+    static EventSlot<GenericDoubleDelegate<DamageCallback, int>> OnRequestDamageData;
     // Pickups: the scene's pool answers a spawn with a pooled instance.
-    static inline EventSlot<ReturnDelegate<engine::Transform*>> OnRequestSpawnPickup;
-    static inline EventSlot<GenericDelegate<engine::Transform*>> OnDespawnPickup;
+    static EventSlot<ReturnDelegate<engine::Transform*>> OnRequestSpawnPickup;
+    static EventSlot<GenericDelegate<engine::Transform*>> OnDespawnPickup;
     // Special powers.
-    static inline EventSlot<GenericDelegate<SpecialAbility>> OnSpecialClicked;
-    static inline EventSlot<GenericDoubleDelegate<SpecialAbility, int>> OnSpecialActivated;
-    static inline EventSlot<GenericDelegate<SpecialAbility>> OnSpecialDeactivated;
-    static inline EventSlot<GenericDoubleDelegate<SpecialAbility, float>> OnSpecialUpdated;
+    static EventSlot<GenericDelegate<SpecialAbility>> OnSpecialClicked;
+    static EventSlot<GenericDoubleDelegate<SpecialAbility, int>> OnSpecialActivated;
+    static EventSlot<GenericDelegate<SpecialAbility>> OnSpecialDeactivated;
+    static EventSlot<GenericDoubleDelegate<SpecialAbility, float>> OnSpecialUpdated;
     // Scores and the end of a match.
-    static inline EventSlot<GenericDelegate<std::string>> OnRemoveNetworkScore;
-    static inline EventSlot<GenericDoubleDelegate<std::string, ScoreCallback>>
-        OnRequestNetworkScore;
-    static inline EventSlot<GenericDelegate<PositionsCallback>> OnRequestFinishPositions;
-    static inline EventSlot<Event> OnSetFinishPositions;
-    static inline EventSlot<GenericDelegate<FinishersCallback>> OnRequestPlayerFinishers;
+    static EventSlot<GenericDelegate<std::string>> OnRemoveNetworkScore;
+    static EventSlot<GenericDoubleDelegate<std::string, ScoreCallback>> OnRequestNetworkScore;
+    static EventSlot<GenericDelegate<PositionsCallback>> OnRequestFinishPositions;
+    static EventSlot<Event> OnSetFinishPositions;
+    static EventSlot<GenericDelegate<FinishersCallback>> OnRequestPlayerFinishers;
     // The damage predicted for one ship, addressed by its owner's player id.
-    static inline LocalPlayerMessage<NetworkFireEvent> OnPlayerDamagedLocally;
-    static inline LocalPlayerMessage<NetworkFireEvent> OnPlayerDamagedRemotely;
+    static LocalPlayerMessage<NetworkFireEvent> OnPlayerDamagedLocally;
+    static LocalPlayerMessage<NetworkFireEvent> OnPlayerDamagedRemotely;
 
     // Raised by the handlers.
-    static inline EventSlot<GenericDelegate<NetworkScores>> OnAddNetworkScore;
-    static inline EventSlot<GenericDelegate<int>> OnNetworkMatchTimeLeftUpdated;
-    static inline EventSlot<GenericDelegate<int>> OnNetworkMatchRestartTimeLeftUpdated;
-    static inline EventSlot<GenericDoubleDelegate<std::string, NetworkPlayerShip*>>
-        OnNetworkPlayerLeft;
-    static inline EventSlot<GenericDelegate<int>> OnRemovePickup;
-    static inline EventSlot<GenericTripleDelegate<int, PickupType, engine::Vector3>>
-        OnServerDropPickup;
-    static inline EventSlot<Event> OnStartFinishAnimation;
+    static EventSlot<GenericDelegate<NetworkScores>> OnAddNetworkScore;
+    static EventSlot<GenericDelegate<int>> OnNetworkMatchTimeLeftUpdated;
+    static EventSlot<GenericDelegate<int>> OnNetworkMatchRestartTimeLeftUpdated;
+    static EventSlot<GenericDoubleDelegate<std::string, NetworkPlayerShip*>> OnNetworkPlayerLeft;
+    static EventSlot<GenericDelegate<int>> OnRemovePickup;
+    static EventSlot<GenericTripleDelegate<int, PickupType, engine::Vector3>> OnServerDropPickup;
+    static EventSlot<Event> OnStartFinishAnimation;
 
     // Answered by the handlers.
-    static inline EventSlot<Event> OnNetworkPlayerRequestRespawn;
-    static inline EventSlot<GenericDelegate<engine::Transform*>> OnNetworkPlayerSpawned;
-    static inline EventSlot<GenericDelegate<engine::Transform*>> OnNetworkPlayerDestroyed;
-    static inline EventSlot<GenericDoubleDelegate<ScoresCallback, bool>> OnRequestNetworkScores;
-    static inline EventSlot<GenericDoubleDelegate<std::string, ShipCallback>>
-        OnRequestPlayerByNetworkID;
+    static EventSlot<Event> OnNetworkPlayerRequestRespawn;
+    static EventSlot<GenericDelegate<engine::Transform*>> OnNetworkPlayerSpawned;
+    static EventSlot<GenericDelegate<engine::Transform*>> OnNetworkPlayerDestroyed;
+    static EventSlot<GenericDoubleDelegate<ScoresCallback, bool>> OnRequestNetworkScores;
+    static EventSlot<GenericDoubleDelegate<std::string, ShipCallback>> OnRequestPlayerByNetworkID;
 
     static void AddNetworkScore(const NetworkScores& score) { OnAddNetworkScore.Raise(score); }
     static void NetworkMatchTimeLeftUpdated(int time) { OnNetworkMatchTimeLeftUpdated.Raise(time); }
@@ -176,45 +170,6 @@ public:
     }
     static void PlayerDamagedRemotely(const std::string& id, const NetworkFireEvent& fireEvent) {
         OnPlayerDamagedRemotely.Broadcast(id, fireEvent);
-    }
-
-    static void ResetForTests() {
-        OnPlayerKilled.Clear();
-        OnDirectionalFireInput.Clear();
-        OnFireDown.Clear();
-        OnStatusEffect.Clear();
-        OnStatusEffectEnded.Clear();
-        OnDirectionalCooldownChanged.Clear();
-        OnPlayerFiredLocally.Clear();
-        OnRemoteFiredLocally.Clear();
-        OnShipInLocalFiringRange.Clear();
-        OnShipLeftLocalFiringRange.Clear();
-        OnRequestDamageData.Clear();
-        OnRequestSpawnPickup.Clear();
-        OnDespawnPickup.Clear();
-        OnSpecialClicked.Clear();
-        OnSpecialActivated.Clear();
-        OnSpecialDeactivated.Clear();
-        OnSpecialUpdated.Clear();
-        OnRemoveNetworkScore.Clear();
-        OnRequestNetworkScore.Clear();
-        OnRequestFinishPositions.Clear();
-        OnSetFinishPositions.Clear();
-        OnRequestPlayerFinishers.Clear();
-        OnPlayerDamagedLocally.Clear();
-        OnPlayerDamagedRemotely.Clear();
-        OnAddNetworkScore.Clear();
-        OnNetworkMatchTimeLeftUpdated.Clear();
-        OnNetworkMatchRestartTimeLeftUpdated.Clear();
-        OnNetworkPlayerLeft.Clear();
-        OnRemovePickup.Clear();
-        OnServerDropPickup.Clear();
-        OnStartFinishAnimation.Clear();
-        OnNetworkPlayerRequestRespawn.Clear();
-        OnNetworkPlayerSpawned.Clear();
-        OnNetworkPlayerDestroyed.Clear();
-        OnRequestNetworkScores.Clear();
-        OnRequestPlayerByNetworkID.Clear();
     }
 };
 

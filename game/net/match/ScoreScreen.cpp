@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/StaticState.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -31,6 +32,14 @@
 #include "game/profile/account/Account.h"
 
 namespace Tindrel::Networking {
+
+decltype(ScoreScreen::CurrentRank) ScoreScreen::CurrentRank = 0;
+SALTREIGN_RESET_STATIC(ScoreScreen::CurrentRank, ScoreScreen::ResetForTests());
+decltype(ScoreScreen::CurrentPlacement) ScoreScreen::CurrentPlacement = 0;
+SALTREIGN_RESET_STATIC(ScoreScreen::CurrentPlacement, ScoreScreen::ResetForTests());
+decltype(ScoreScreen::ResultsApplied) ScoreScreen::ResultsApplied = 0;
+SALTREIGN_RESET_STATIC(ScoreScreen::ResultsApplied, ScoreScreen::ResetForTests());
+
 namespace {
 
 std::shared_ptr<Quorvale::Divisions::DivisionsData> Divisions() {

@@ -105,10 +105,10 @@ public:
 
     // The local player's tier before the last applied result and its placement there; read by
     // the treasure screen's chest roll. Kept from one match to the next.
-    static inline int CurrentRank = 0;
-    static inline int CurrentPlacement = 0;
+    static int CurrentRank;
+    static int CurrentPlacement;
     // How many local results have been applied: the treasure screen rolls once for each.
-    static inline int ResultsApplied = 0;
+    static int ResultsApplied;
     static void ResetForTests();
 
     // The largest rating change the rating rules allow in one match (32 shared among the

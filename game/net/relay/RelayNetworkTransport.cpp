@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Settings.h"
@@ -17,12 +18,21 @@
 #include "platform/relay/RelayNetwork.h"
 
 namespace Tindrel::Networking {
+
+decltype(RelayNetworkTransport::m_IsServer) RelayNetworkTransport::m_IsServer = false;
+const bool RelayNetworkTransport::staticResets_ = [] {
+    engine::StaticState::Add(&m_IsServer, sizeof(m_IsServer),
+                             [] { RelayNetworkTransport::ResetForTests(); });
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
+
 namespace relay = platform::relay;
 
 namespace {
 
 RelayNetworkTransport::NetworkFactory& FactorySlot() {
     static RelayNetworkTransport::NetworkFactory factory;
+    SALTREIGN_RESET_LOCAL_IN(Services, factory, factory = nullptr);
     return factory;
 }
 

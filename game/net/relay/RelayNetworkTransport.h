@@ -137,7 +137,9 @@ private:
     std::unique_ptr<platform::relay::IRelayNetwork> network_;
     platform::relay::MatchInfo matchInfo;
     int m_HostId = -1;
-    static inline bool m_IsServer = false;
+    static bool m_IsServer;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
     std::vector<std::uint8_t> m_ReceiveBuffer;
     ITransportListener* listener = nullptr;
     GenericDelegate<std::string> onLogEvent_;

@@ -1,9 +1,17 @@
 #include "game/ships/control/FreezeCameraEffect.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+
+decltype(FreezeCameraEffect::_instance) FreezeCameraEffect::_instance;
+const bool FreezeCameraEffect::staticResets_ = [] {
+    engine::StaticState::Add(&_instance, sizeof(_instance),
+                             [] { FreezeCameraEffect::_instance = {}; });
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
 
 void FreezeCameraEffect::Awake() {
     _camera = GetComponent<engine::Camera>();

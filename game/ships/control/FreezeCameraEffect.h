@@ -50,7 +50,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline engine::Ref<FreezeCameraEffect> _instance;
+    static engine::Ref<FreezeCameraEffect> _instance;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
 
     void OnSceneLoaded() { FreezeCamera(false); }
     void ShowImage(bool shown);

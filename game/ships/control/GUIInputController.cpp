@@ -1,7 +1,15 @@
 #include "game/ships/control/GUIInputController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
+
+decltype(GUIInputController::instance_) GUIInputController::instance_;
+const bool GUIInputController::staticResets_ = [] {
+    engine::StaticState::Add(&instance_, sizeof(instance_),
+                             [] { GUIInputController::instance_ = {}; });
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
 
 void GUIInputController::Awake() {
     instance_ = this;

@@ -20,5 +20,7 @@ protected:
     void Awake() override;
 
 private:
-    static inline engine::Ref<GUIInputController> instance_;
+    static engine::Ref<GUIInputController> instance_;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/core/Vector3.h"
 #include "engine/input/Input.h"
@@ -9,6 +10,11 @@
 #include "game/presentation/IScreens.h"
 #include "game/ships/control/SteeringWheel.h"
 #include "game/ships/core/ShipProfile.h"
+
+decltype(InputManagerBase::_PressedRight) InputManagerBase::_PressedRight = false;
+SALTREIGN_RESET_STATIC(InputManagerBase::_PressedRight, InputManagerBase::_PressedRight = false);
+decltype(InputManagerBase::_PressedLeft) InputManagerBase::_PressedLeft = false;
+SALTREIGN_RESET_STATIC(InputManagerBase::_PressedLeft, InputManagerBase::_PressedLeft = false);
 
 using engine::Mathf;
 

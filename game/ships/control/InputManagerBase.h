@@ -30,8 +30,8 @@ public:
     float brakeInput = 0.0f;
     bool _PressedThrottle = false;
     bool _PressedBrake = false;
-    static inline bool _PressedRight = false;  // shared by all instances
-    static inline bool _PressedLeft = false;
+    static bool _PressedRight;  // shared by all instances
+    static bool _PressedLeft;
     std::string PauseMenu;
     ControlType rotateControlInput = ControlType::Touch;
 

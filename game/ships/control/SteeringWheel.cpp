@@ -2,8 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/StaticState.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+
+decltype(SteeringWheel::OnSteeringInputChanged) SteeringWheel::OnSteeringInputChanged;
+SALTREIGN_RESET_STATIC_IN(Events, SteeringWheel::OnSteeringInputChanged,
+                          SteeringWheel::OnSteeringInputChanged.Clear());
+decltype(SteeringWheel::Held) SteeringWheel::Held = false;
+SALTREIGN_RESET_STATIC(SteeringWheel::Held, SteeringWheel::Held = false);
 
 void SteeringWheel::OnPointerDown(engine::PointerEventData& eventData) {
     held_ = true;

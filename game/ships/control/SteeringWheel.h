@@ -13,8 +13,8 @@ class SteeringWheel : public engine::Behaviour,
                       public engine::IPointerUpHandler,
                       public engine::IDragHandler {
 public:
-    static inline engine::Event<float> OnSteeringInputChanged;
-    static inline bool Held = false;
+    static engine::Event<float> OnSteeringInputChanged;
+    static bool Held;
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;

@@ -97,7 +97,9 @@ public:
                              ShipMaxUpgrade, InventorySpace, Companions, Abilities)
 
 private:
-    static inline int recordsGeneration_ = 0;
+    static int recordsGeneration_;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
     std::shared_ptr<ShipStats> shipStats_;
     int shipStatsGeneration_ = -1;
 };

@@ -2,9 +2,19 @@
 // content catalogue reads as a plain record.
 #include <cmath>
 
+#include "engine/core/StaticState.h"
 #include "game/hub/shipyard/ShipStats.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/core/ShipProfile.h"
+
+decltype(PlayerShipData::recordsGeneration_) PlayerShipData::recordsGeneration_ = 0;
+const bool PlayerShipData::staticResets_ = [] {
+    // A new generation rather than the first: the records may outlive the reset, and each
+    // must read its stats again as in a fresh process.
+    engine::StaticState::Add(&recordsGeneration_, sizeof(recordsGeneration_),
+                             [] { ++PlayerShipData::recordsGeneration_; });
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
 
 std::shared_ptr<ShipStats> PlayerShipData::GetShipStats() {
     if (!shipStats_ || shipStatsGeneration_ != recordsGeneration_) {

@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
+#include "engine/core/StaticState.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -24,6 +25,15 @@
 #include "game/ships/core/ISpeedBoostEffect.h"
 #include "game/ships/core/Ship.h"
 #include "game/ships/core/ShipObject.h"
+
+decltype(ShipInfo::SailColorNormal) ShipInfo::SailColorNormal{0.3f, 0.2f, 0.2f};
+SALTREIGN_RESET_STATIC(ShipInfo::SailColorNormal,
+                       ShipInfo::SailColorNormal = decltype(ShipInfo::SailColorNormal){0.3f, 0.2f,
+                                                                                       0.2f});
+decltype(ShipInfo::SailColorSpawn) ShipInfo::SailColorSpawn{3.0f, 5.0f, 9.0f};
+SALTREIGN_RESET_STATIC(ShipInfo::SailColorSpawn,
+                       ShipInfo::SailColorSpawn = decltype(ShipInfo::SailColorSpawn){3.0f, 5.0f,
+                                                                                     9.0f});
 
 namespace {
 

@@ -67,8 +67,8 @@ public:
     std::array<engine::tween::TweenHandle, 2> _dissolveSailsTweens;  // dissolve, colour
     std::shared_ptr<engine::Material> _defaultSailsMaterial;
     std::vector<std::shared_ptr<engine::Material>> _shipMaterials;
-    static inline engine::Vector3 SailColorNormal{0.3f, 0.2f, 0.2f};  // damage edge
-    static inline engine::Vector3 SailColorSpawn{3.0f, 5.0f, 9.0f};   // spawn and leave edge
+    static engine::Vector3 SailColorNormal;  // damage edge
+    static engine::Vector3 SailColorSpawn;   // spawn and leave edge
     engine::Event<> OnDissolve;
     engine::Event<> OnAssemble;
     std::shared_ptr<engine::Texture2D> FlamingShotsSailsTexture;

@@ -2,12 +2,21 @@
 
 #include <cmath>
 
+#include "engine/core/StaticState.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/content/StatsModifierData.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/hub/shipyard/ShipStats.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/damage/HealthModifierSaveData.h"
+
+decltype(ShipProfile::current_) ShipProfile::current_;
+const bool ShipProfile::staticResets_ = [] {
+    engine::StaticState::Add(
+        &current_, sizeof(current_), [] { ShipProfile::current_.reset(); },
+        engine::StaticState::Phase::Services);
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
 
 IShipProfile& ShipProfile::Get() {
     if (!current_) current_ = std::make_shared<CatalogueShipProfile>();

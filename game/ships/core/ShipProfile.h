@@ -15,7 +15,9 @@ public:
     static void Set(std::shared_ptr<IShipProfile> profile);
 
 private:
-    static inline std::shared_ptr<IShipProfile> current_;
+    static std::shared_ptr<IShipProfile> current_;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
 };
 
 // The stand-in profile: the catalogue's first ship (or the id given), no upgrades bought (a

@@ -4,9 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/StaticState.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
+
+decltype(DamageUIFX::Instance) DamageUIFX::Instance = nullptr;
+SALTREIGN_RESET_STATIC(DamageUIFX::Instance, DamageUIFX::Instance = nullptr);
 
 using engine::Mathf;
 

@@ -31,7 +31,7 @@ public:
         engine::Vector3 maxScale{1.0f, 1.0f, 1.0f};
     };
 
-    static inline DamageUIFX* Instance = nullptr;
+    static DamageUIFX* Instance;
     std::vector<DamageFxInfo> DamageFx;
     TeenSettings Settings;
 

@@ -5,10 +5,14 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticState.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
+
+decltype(FloatingText::instance) FloatingText::instance = nullptr;
+SALTREIGN_RESET_STATIC(FloatingText::instance, FloatingText::instance = nullptr);
 
 void FloatingText::Awake() {
     instance = this;

@@ -20,7 +20,7 @@ class FloatingText : public engine::Behaviour {
 public:
     enum class FloatingTextMotion { Jumping = 0, Up = 1 };
 
-    static inline FloatingText* instance = nullptr;
+    static FloatingText* instance;
     static constexpr engine::Color Red{234 / 255.0f, 47 / 255.0f, 82 / 255.0f, 1.0f};
     static constexpr engine::Color Yellow{240 / 255.0f, 208 / 255.0f, 74 / 255.0f, 1.0f};
     static constexpr engine::Color Blue{88 / 255.0f, 113 / 255.0f, 234 / 255.0f, 1.0f};

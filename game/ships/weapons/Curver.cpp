@@ -3,16 +3,19 @@
 #include <cmath>
 
 #include "engine/core/Mathf.h"
+#include "engine/core/StaticState.h"
 
 using engine::Vector3;
 
 std::vector<Vector3>& Curver::Points() {
     static std::vector<Vector3> points;
+    SALTREIGN_RESET_LOCAL(points, points.clear());
     return points;
 }
 
 std::vector<Vector3>& Curver::CurvedPoints() {
     static std::vector<Vector3> curved;
+    SALTREIGN_RESET_LOCAL(curved, curved.clear());
     return curved;
 }
 

@@ -1,11 +1,13 @@
 #include "game/ships/weapons/SpawnPool.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 
 namespace {
 
 std::vector<engine::Ref<SpawnPool>>& Pools() {
     static std::vector<engine::Ref<SpawnPool>> pools;
+    SALTREIGN_RESET_LOCAL(pools, pools.clear());
     return pools;
 }
 

@@ -7,10 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 
 engine::Transform* TemplateRoot(const engine::Template& original) {
     if (!original) return nullptr;
     static std::map<std::string, engine::Ref<engine::GameObject>> roots;
+    SALTREIGN_RESET_LOCAL(roots, roots.clear());
     engine::Ref<engine::GameObject>& held = roots[original.path()];
     if (!held) {
         engine::GameObject* root = engine::GameObject::Create(original.name());

@@ -29,6 +29,7 @@
 #include "game/worldmap/ships/locations/MapTreasure.h"
 #include "game/worldmap/ships/view/MapIconManager.h"
 // Last: inside the namespace the controller's name hides the namespace's.
+#include "engine/core/StaticState.h"
 #include "game/worldmap/ships/MissionMap.h"
 
 namespace MissionMap {
@@ -37,6 +38,7 @@ namespace {
 
 engine::Ref<MissionMap>& Current() {
     static engine::Ref<MissionMap> current;
+    SALTREIGN_RESET_LOCAL(current, current = {});
     return current;
 }
 
@@ -535,6 +537,7 @@ engine::GameObject* ShipPool::OnRequestFromShipPool(const std::string& id) {
 namespace {
 engine::Ref<MapShipManager>& CurrentManager() {
     static engine::Ref<MapShipManager> current;
+    SALTREIGN_RESET_LOCAL(current, current = {});
     return current;
 }
 }  // namespace

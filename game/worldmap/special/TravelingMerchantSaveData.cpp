@@ -3,11 +3,19 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/core/StaticState.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/time/ProtectedTime.h"
 
 namespace MissionMap::TravelingMerchant {
+
+decltype(TravelingMerchantSaveData::Clock) TravelingMerchantSaveData::Clock;
+SALTREIGN_RESET_STATIC(TravelingMerchantSaveData::Clock,
+                       TravelingMerchantSaveData::ResetForTests());
+decltype(TravelingMerchantSaveData::GreetingShown) TravelingMerchantSaveData::GreetingShown = false;
+SALTREIGN_RESET_STATIC(TravelingMerchantSaveData::GreetingShown,
+                       TravelingMerchantSaveData::ResetForTests());
 
 std::int64_t TravelingMerchantSaveData::Now() {
     return (Clock ? Clock() : Quorvale::TimeTools::ProtectedTime::GetUTCTime()).Ticks();

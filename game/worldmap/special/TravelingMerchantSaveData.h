@@ -40,9 +40,9 @@ public:
                      HasEndTime, EndTime, RandomDeal, Cards)
 
     // The trusted clock's UTC now; tests put a clock of their own in (empty: the trusted clock).
-    static inline std::function<engine::DateTime()> Clock;
+    static std::function<engine::DateTime()> Clock;
     // The merchant has greeted the player during the current visit (for the game's run).
-    static inline bool GreetingShown = false;
+    static bool GreetingShown;
     static void ResetForTests() {
         Clock = nullptr;
         GreetingShown = false;

@@ -184,10 +184,7 @@ protected:
                 if (auto it = scores_.find(id); it != scores_.end()) callback(it->second);
             });
     }
-    void TearDown() override {
-        NEM::ResetForTests();
-        engine::Templates::Unregister("Tests/KillLine");
-    }
+    void TearDown() override { engine::Templates::Unregister("Tests/KillLine"); }
     std::vector<std::pair<std::string, std::string>> Shown() const {
         std::vector<std::pair<std::string, std::string>> lines;
         for (auto* entry : feed_->entries) {

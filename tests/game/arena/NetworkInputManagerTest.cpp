@@ -42,11 +42,7 @@ T* Control(const char* name, engine::Transform* parent) {
 class NetworkInputManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { saved_ = NetworkAccount::Instance().EquippedSkills; }
-    void TearDown() override {
-        NetworkAccount::Instance().EquippedSkills = saved_;
-        NEM::ResetForTests();
-        MessageHandler::ResetForTests();
-    }
+    void TearDown() override { NetworkAccount::Instance().EquippedSkills = saved_; }
 
     // The HUD with the account's skills `first` and `second` equipped.
     NetworkInputManager* Make(SkillNames first, SkillNames second) {

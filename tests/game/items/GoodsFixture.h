@@ -52,7 +52,6 @@ class GoodsTest : public ::testing::Test {
 protected:
     GoodsTest() {
         RegisterContentTypes();  // the catalogue's goods records: the cells' names and icons
-        WarehouseEvents::ClearAll();
         profile->CargoStack = 10;
         profile->CargoSlotCount = 5;
         profile->WarehouseStack = 50;
@@ -61,7 +60,6 @@ protected:
     ~GoodsTest() override {
         engine.Reset();
         ItemsProfile::Set(nullptr);
-        WarehouseEvents::ClearAll();
     }
 
     engine::EngineTestHarness engine{1.0f / 100.0f};

@@ -24,13 +24,11 @@ class UpgradeScreenTest : public account_test::AccountTest {
 protected:
     void SetUp() override {
         account_test::AccountTest::SetUp();
-        UpgradeMaterials::ResetForTests();
         engine::Time::SetTimeScale(1.0f);
         account = Profile();
     }
     void TearDown() override {
         engine::Time::SetTimeScale(1.0f);
-        UpgradeMaterials::ResetForTests();
         account_test::AccountTest::TearDown();
     }
 

@@ -79,14 +79,6 @@ protected:
     }
 
     void TearDown() override {
-        Quorvale::RemoteConfig::RemoteConfig::ResetForTests();
-        Quorvale::Analytics::AnalyticsManager::ResetForTests();
-        Quorvale::Ads::VideoAdHandler::ResetForTests();
-        Quorvale::Ads::AAdsHandler::ResetForTests();
-        Quorvale::Ads::AdMobHandler::ResetNetworkForTests();
-        qv_interstitial::ResetForTests();
-        Quorvale::Notification::PushNotification::ResetForTests();
-        Notifications::SetPlatform(nullptr);
         Quorvale::Notification::DailyPushNotification::SetUnSafeInstance(nullptr);
         engine_.Reset();
         engine::DelayedCalls::Reset();

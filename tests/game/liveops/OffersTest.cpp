@@ -63,7 +63,6 @@ protected:
     }
     void TearDown() override {
         for (auto& p : catalogue->IAPProducts) p->ResetRunTimeState();
-        IAPManager::ResetForTests();
         LiveOpsTest::TearDown();
     }
 

@@ -45,11 +45,7 @@ protected:
         }
         Database::Instance()->PushRewardData = catalogue;
     }
-    void TearDown() override {
-        PushNotificationRewardManager::ResetForTests();
-        NotificationLogUI::ResetForTests();
-        LiveOpsTest::TearDown();
-    }
+    void TearDown() override { LiveOpsTest::TearDown(); }
     PushRewardLogUI* Window() {
         auto* go = engine::GameObject::Create("window");
         go->SetActive(false);

@@ -142,11 +142,7 @@ protected:
         catalogue_ = catalogue;
         Database::Instance()->PushRewardData = catalogue;
     }
-    void TearDown() override {
-        FCMBridge::ResetForTests();
-        PushNotificationRewardManager::ResetForTests();
-        LiveOpsTest::TearDown();
-    }
+    void TearDown() override { LiveOpsTest::TearDown(); }
 
     static platform::firebase::Message Message(std::map<std::string, std::string> data,
                                                std::string id,

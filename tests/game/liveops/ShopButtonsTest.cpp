@@ -108,11 +108,8 @@ protected:
     void TearDown() override {
         for (auto& p : catalogue->IAPProducts) p->ResetRunTimeState();
         for (auto& o : catalogue->SpecialOffers) o->ResetRunTimeState();
-        SpecialOfferBase::ClearOfferBlockers();
-        IAPButtonCurrentSpecialOffer::dontShowOffer = false;
         engine::Time::SetRealtimeClock({});
         engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
-        IAPManager::ResetForTests();
         LiveOpsTest::TearDown();
     }
 

@@ -54,13 +54,10 @@ protected:
         offer->iapInfo = catalogue.get();
         catalogue->SpecialOffers.push_back(offer);
         IAPManager::SetIAPProductsData(catalogue);
-        IAPGemsShortageHelper::ResetForTests();
     }
     void TearDown() override {
         for (auto& p : catalogue->IAPProducts) p->ResetRunTimeState();
         for (auto& o : catalogue->SpecialOffers) o->ResetRunTimeState();
-        IAPGemsShortageHelper::ResetForTests();
-        IAPManager::ResetForTests();
         LiveOpsTest::TearDown();
     }
 

@@ -123,11 +123,7 @@ protected:
         IAPManager::OnFail.Add(
             this, [this](const std::string& message, IAPProduct*) { failures.push_back(message); });
     }
-    void TearDown() override {
-        IAPManager::ResetForTests();
-        HubEvents::ClearAll();
-        LiveOpsTest::TearDown();
-    }
+    void TearDown() override { LiveOpsTest::TearDown(); }
 
     // The manager of the assembled game over the recording store, initialised.
     IAPManager* StartStore() {

@@ -25,12 +25,6 @@ using Tindrel::Networking::SearchPlayersResult;
 
 class NetworkEventsTest : public ::testing::Test {
 public:
-    void SetUp() override { NetworkEvents::ClearAll(); }
-    void TearDown() override {
-        NetworkEvents::ClearAll();
-        NetworkGameHandler::debug = 1;
-    }
-
     void OnChat(const std::string& sender, const std::string& message) {
         lines.push_back(sender + ": " + message);
     }

@@ -151,7 +151,6 @@ protected:
         transport_->Init(&heard_);
     }
     void TearDown() override {
-        RelayNetworkTransport::ResetForTests();
         if (transport_) engine::Object::DestroyImmediate(transport_->gameObject());
         transport_ = nullptr;
     }

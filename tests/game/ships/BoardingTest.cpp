@@ -52,7 +52,6 @@ class BoardingTest : public ::testing::Test {
 protected:
     BoardingTest() : engine(0.01f) {
         EventManager::ClearAll();
-        WarehouseEvents::ClearAll();
         ShipProfile::Set(profile);
         EventManager::OnBoardingComplete.Add([this](bool won) { results.push_back(won); });
         EventManager::OnPreKillPlayer.Add([this] { ++killed; });

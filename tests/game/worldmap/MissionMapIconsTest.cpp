@@ -225,7 +225,6 @@ TEST(SettlementWindowTest, TheStandingArrowRoundsHalvesToEven) {
 }
 
 TEST(SettlementWindowTest, TheSwitchFlipsEveryWindowAtOnce) {
-    SettlementToggle::ResetForTests();
     int heard = 0;
     SettlementToggle::OnToggle.Add([&heard] { ++heard; });
     SettlementToggle::Toggle();
@@ -233,7 +232,6 @@ TEST(SettlementWindowTest, TheSwitchFlipsEveryWindowAtOnce) {
     SettlementToggle::Toggle();
     EXPECT_FALSE(SettlementToggle::Active);
     EXPECT_EQ(heard, 2);
-    SettlementToggle::ResetForTests();
 }
 
 }  // namespace

@@ -31,10 +31,6 @@ protected:
         quests_test::QuestsTest::SetUp();
         TravelingMerchantSaveData::Clock = [this] { return engine::DateTime(now); };
     }
-    void TearDown() override {
-        TravelingMerchantSaveData::ResetForTests();
-        quests_test::QuestsTest::TearDown();
-    }
 
     std::int64_t now = engine::DateTime(2026, 3, 1, 12, 0, 0).Ticks();
     engine::EngineTestHarness engine{1.0f / 30.0f};

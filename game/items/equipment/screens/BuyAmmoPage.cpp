@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/RecordFields.h"
+#include "engine/core/StaticState.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,9 @@
 #include "game/ships/weapons/ProjectileData.h"
 
 namespace Quorvale::Hub {
+
+decltype(BuyAmmoPage::OnBuyAmmo) BuyAmmoPage::OnBuyAmmo;
+SALTREIGN_RESET_STATIC_IN(Events, BuyAmmoPage::OnBuyAmmo, BuyAmmoPage::OnBuyAmmo.Clear());
 
 int BuyAmmoPage::AmmoPrice(float factor, float maxPrice, float price, int buildingLevel) {
     const float levelFactor = std::max(0.0f, 1.0f - 0.1f * static_cast<float>(buildingLevel));

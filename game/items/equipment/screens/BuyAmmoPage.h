@@ -24,7 +24,7 @@ namespace Quorvale::Hub {
 // unlimited ammunition, priced by the building level and its AmmoTab's factor.
 class BuyAmmoPage : public BuySelectListPage<const ProjectileData*> {
 public:
-    static inline engine::Event<ProjectileType> OnBuyAmmo;
+    static engine::Event<ProjectileType> OnBuyAmmo;
 
     engine::Template ListItem;  // an UpgradeListItem row
 

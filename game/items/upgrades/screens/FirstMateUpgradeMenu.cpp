@@ -3,10 +3,18 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/StaticState.h"
 #include "game/foundation/content/StatsModifierData.h"
 #include "game/foundation/core/UtilityFunctions.h"
 
 namespace Quorvale::Saltreign::FirstMate {
+
+decltype(FirstMateUpgradeMenu::instance_) FirstMateUpgradeMenu::instance_;
+const bool FirstMateUpgradeMenu::staticResets_ = [] {
+    engine::StaticState::Add(&instance_, sizeof(instance_),
+                             [] { FirstMateUpgradeMenu::instance_ = {}; });
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
 
 namespace {
 

@@ -39,7 +39,9 @@ protected:
     void Awake() override;
 
 private:
-    static inline engine::Ref<FirstMateUpgradeMenu> instance_;
+    static engine::Ref<FirstMateUpgradeMenu> instance_;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
 };
 
 }  // namespace Quorvale::Saltreign::FirstMate

@@ -3,10 +3,18 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/TextFormat.h"
 #include "engine/i18n/LocalizationManager.h"
 
 namespace Quorvale::Saltreign::Skills {
+
+decltype(SkillsUpgradeMenu::instance_) SkillsUpgradeMenu::instance_;
+const bool SkillsUpgradeMenu::staticResets_ = [] {
+    engine::StaticState::Add(&instance_, sizeof(instance_),
+                             [] { SkillsUpgradeMenu::instance_ = {}; });
+    return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
+}();
 
 namespace {
 

@@ -38,7 +38,9 @@ protected:
     void Awake() override;
 
 private:
-    static inline engine::Ref<SkillsUpgradeMenu> instance_;
+    static engine::Ref<SkillsUpgradeMenu> instance_;
+    // Registers the resets of the private statics (a constant itself).
+    static const bool staticResets_;
 };
 
 }  // namespace Quorvale::Saltreign::Skills

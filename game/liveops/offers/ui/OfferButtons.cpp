@@ -5,6 +5,7 @@
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticState.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "game/economy/chests/TreasureCatalogue.h"
 #include "game/foundation/core/UtilityFunctions.h"
@@ -21,6 +22,11 @@
 #include "game/worldmap/MissionMapEvents.h"
 
 namespace Quorvale::IAP::SpecialOffers::UI {
+
+decltype(IAPButtonCurrentSpecialOffer::dontShowOffer) IAPButtonCurrentSpecialOffer::dontShowOffer =
+    false;
+SALTREIGN_RESET_STATIC(IAPButtonCurrentSpecialOffer::dontShowOffer,
+                       IAPButtonCurrentSpecialOffer::dontShowOffer = false);
 
 namespace {
 

@@ -102,7 +102,7 @@ public:
     std::string SpecificProductId;
 
     // The pop-up was shown in this run (shared by every such button).
-    static inline bool dontShowOffer = false;
+    static bool dontShowOffer;
 
     SpecialOfferBase* specialOfferBase() const { return specialOffer_; }
     void SetSpecialOfferBase(SpecialOfferBase* offer) { specialOffer_ = offer; }

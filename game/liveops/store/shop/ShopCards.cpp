@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/liveops/offers/SpecialOfferBase.h"
@@ -34,6 +35,7 @@ engine::Vector3 PositionOf(const engine::Ref<engine::Transform>& at, engine::Com
 
 std::unique_ptr<IAPGemsShortageHelper>& ShortageHelper() {
     static std::unique_ptr<IAPGemsShortageHelper> helper;
+    SALTREIGN_RESET_LOCAL(helper, helper.reset());
     return helper;
 }
 

@@ -13,7 +13,7 @@
 // Escape closes the panel and raises OnDeclineMission.
 class MissionMapHiddenTreasureUI : public engine::Behaviour {
 public:
-    static inline const std::string kMenuId = "EngageCombatUI";
+    static constexpr const char* kMenuId = "EngageCombatUI";
 
     engine::Ref<Quorvale::UI::UIButton> EscapeButton;
     engine::Ref<Quorvale::UI::UIButton> BattleButton;

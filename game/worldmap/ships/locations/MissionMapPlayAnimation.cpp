@@ -5,6 +5,7 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
+#include "engine/core/StaticState.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/hub/ShopData.h"
@@ -20,6 +21,7 @@ namespace {
 // The enabled animations, which hear every quest created or abandoned.
 std::vector<engine::Ref<MissionMapPlayAnimation>>& Listening() {
     static std::vector<engine::Ref<MissionMapPlayAnimation>> listening;
+    SALTREIGN_RESET_LOCAL_IN(Events, listening, listening.clear());
     return listening;
 }
 

@@ -23,6 +23,7 @@
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/ships/MapShip.h"
 #if defined(SALTREIGN_CHEATS)
+#include "engine/core/StaticState.h"
 #include "game/worldmap/ships/view/EngageCombatCheats.h"
 #endif
 
@@ -57,6 +58,7 @@ std::shared_ptr<engine::Sprite> ItemIcon(ItemType type) {
 
 #if defined(SALTREIGN_CHEATS)
 bool EngageCombatCheats::SkipCombat = false;
+SALTREIGN_RESET_STATIC(EngageCombatCheats::SkipCombat, EngageCombatCheats::SkipCombat = false);
 #endif
 
 void EngageCombatSlotUI::RemapReferences(const engine::CloneMap& map) {

@@ -54,7 +54,7 @@ public:
     static constexpr float kBribeAffinity = 1.0f / (2.0f * kRelationTypes);
     static constexpr float kGreenAt = 0.75f;  // the enemy's power over the player's
     static constexpr float kRedAt = 1.5f;
-    static inline const std::string kMenuId = "EngageCombatUI";
+    static constexpr const char* kMenuId = "EngageCombatUI";
 
     engine::Event<> OnEngageCombat;
     engine::Event<> OnEscapeCombat;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/StaticState.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/content/SpriteAsset.h"
@@ -67,6 +68,11 @@ void SettlementToggleButton::OnDisable() {
 }
 
 // ---- the settlement window ----
+
+decltype(SettlementToggle::Active) SettlementToggle::Active = false;
+SALTREIGN_RESET_STATIC(SettlementToggle::Active, SettlementToggle::Active = false);
+decltype(SettlementToggle::OnToggle) SettlementToggle::OnToggle;
+SALTREIGN_RESET_STATIC_IN(Events, SettlementToggle::OnToggle, SettlementToggle::OnToggle.Clear());
 
 namespace {
 

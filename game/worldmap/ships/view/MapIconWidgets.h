@@ -55,16 +55,12 @@ protected:
 // game closes and starts compact.
 class SettlementToggle {
 public:
-    static inline bool Active = false;
-    static inline engine::Event<> OnToggle;
+    static bool Active;
+    static engine::Event<> OnToggle;
 
     static void Toggle() {
         Active = !Active;
         OnToggle.Invoke();
-    }
-    static void ResetForTests() {
-        Active = false;
-        OnToggle.Clear();
     }
 };
 

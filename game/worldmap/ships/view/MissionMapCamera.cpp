@@ -6,6 +6,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Ease.h"
@@ -22,11 +23,13 @@ struct Waiting {
 
 engine::Ref<MissionMapCamera>& RegisteredCamera() {
     static engine::Ref<MissionMapCamera> camera;
+    SALTREIGN_RESET_LOCAL(camera, camera = {});
     return camera;
 }
 
 std::vector<Waiting>& WaitingCallbacks() {
     static std::vector<Waiting> waiting;
+    SALTREIGN_RESET_LOCAL_IN(Events, waiting, waiting.clear());
     return waiting;
 }
 

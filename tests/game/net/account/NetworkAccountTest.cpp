@@ -33,15 +33,9 @@ using Tindrel::Networking::NetworkEvents;
 class NetworkAccountTest : public ::testing::Test {
 protected:
     NetworkAccountTest() {
-        NetworkEvents::ClearAll();
-        NetworkAccount::ResetForTests();
         Database::Instance()->LoadContent("database");
         NetworkAccount::SetBackend(backend_);
         providers::Provider<IProfile>::Install(std::make_unique<MultiplierProfile>(mods_));
-    }
-    ~NetworkAccountTest() override {
-        NetworkAccount::ResetForTests();
-        NetworkEvents::ClearAll();
     }
 
     NetworkAccount& Account() { return NetworkAccount::Instance(); }

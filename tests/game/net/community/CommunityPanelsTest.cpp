@@ -44,7 +44,6 @@ using Button = Quorvale::UI::UIButton;
 class CommunityPanelsTest : public ::testing::Test {
 protected:
     CommunityPanelsTest() {
-        NetworkEvents::ClearAll();
         net::NetworkGameHandler::SetBackend(backend_);
         GameObject::Create("NetworkGameHandler")->AddComponent<net::NetworkGameHandler>();
         for (const char* path : {kRow, kFriend}) {
@@ -88,7 +87,6 @@ protected:
         engine::Templates::Unregister(kRow);
         engine::Templates::Unregister(kFriend);
         Social::SetActive(nullptr);
-        NetworkEvents::ClearAll();
     }
 
     static constexpr const char* kRow = "Test/CommunityRow";

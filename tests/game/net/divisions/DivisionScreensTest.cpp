@@ -84,8 +84,6 @@ protected:
     static constexpr const char* kTile = "Test/SeasonTile";
     void SetUp() override {
         RewardsTest::SetUp();
-        net::NetworkEvents::ClearAll();
-        net::NetworkAccount::ResetForTests();
         db->DivisionsData = Table();
         backend_ = std::make_shared<nettest::FakeBackend>();
         net::NetworkGameHandler::SetBackend(backend_);
@@ -95,8 +93,6 @@ protected:
     void TearDown() override {
         engine::Templates::Unregister(kTile);
         engine::DateTime::SetClock({});
-        net::NetworkAccount::ResetForTests();
-        net::NetworkEvents::ClearAll();
         RewardsTest::TearDown();
     }
 

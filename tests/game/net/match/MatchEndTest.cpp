@@ -179,8 +179,6 @@ class ScoreScreenTest : public MatchTest {
 protected:
     void SetUp() override {
         MatchTest::SetUp();
-        NetworkAccount::ResetForTests();
-        ScoreScreen::ResetForTests();
         Database::Instance()->DivisionsData = Table();
         handler_->localPlayer = Ship("me", "11", true);
         you = Ship("you", "21");
@@ -201,11 +199,7 @@ protected:
         screen->AddScore({"me", "Me", 1000, 1, 0, 0, 0, 0, 0});
         screen->AddScore({"you", "<b>You</b>", 1000, 1, 0, 0, 0, 0, 0});
     }
-    void TearDown() override {
-        NetworkAccount::ResetForTests();
-        ScoreScreen::ResetForTests();
-        MatchTest::TearDown();
-    }
+    void TearDown() override { MatchTest::TearDown(); }
     int Gold() { return Account::Instance()->HardCurrency(); }
     static ServerMessageData End(std::vector<std::tuple<std::string, int, int>> rows) {
         ServerMessageData data;

@@ -16,7 +16,6 @@ using namespace Tindrel::Networking;
 
 class MatchEventHubTest : public ::testing::Test {
 protected:
-    void TearDown() override { NetworkEventManager::ResetForTests(); }
     engine::EngineTestHarness engine_;
 };
 

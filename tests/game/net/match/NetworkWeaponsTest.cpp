@@ -66,7 +66,6 @@ protected:
         };
         root->SetActive(true);
     }
-    void TearDown() override { net::NetworkEventManager::ResetForTests(); }
 
     engine::EngineTestHarness engine_;
     Cone* cone_ = nullptr;
