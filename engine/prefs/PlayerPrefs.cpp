@@ -14,6 +14,7 @@
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/StaticState.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,8 @@ std::mutex g_mutex;
 std::map<std::string, Value, std::less<>> g_values;
 bool g_loaded = false;
 bool g_dirty = false;
+// The preferences are read again from the next data folder.
+SALTREIGN_RESET_STATIC(g_values, engine::PlayerPrefs::ResetCache());
 
 std::filesystem::path PrefsFile() {
     return Paths::DataDir() / "prefs.json";

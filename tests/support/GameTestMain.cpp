@@ -5,7 +5,6 @@
 
 #include "engine/core/StaticState.h"
 #include "engine/core/testing/StaticResets.h"
-#include "game/startup/GameStaticState.h"
 
 namespace {
 
@@ -17,7 +16,6 @@ class ResetBeforeEachTest : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
-    engine::AddTestStaticReset(&GameStaticState::Reset);
     engine::AddTestStaticReset(&engine::StaticState::ResetAll);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachTest);
     return RUN_ALL_TESTS();

@@ -6,10 +6,8 @@
 
 namespace {
 
-// The folders of game/ whose statics register their resets so far; when every folder does, this
-// is {"game"}.
-const std::vector<std::string> kCoveredFolders = {"game/foundation", "game/startup",
-                                                  "game/presentation"};
+// The folders whose statics must register their resets: the whole game.
+const std::vector<std::string> kCoveredFolders = {"game"};
 
 // Every mutable static of the game's libraries registers what puts it back as a fresh process
 // has it (engine/core/StaticState.h): the test programs run those resets before each test.
