@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "game/net/backend/GameSparksNetworkTransport.h"
 #include "game/net/community/CommunityRecords.h"
 #include "game/net/library/NetworkEvents.h"
@@ -356,6 +357,7 @@ void GameSparksNetworkTransport::OnScriptMessage(const GSData& message) {
               NetworkEvents::ClanBattleStarted(ClanBattleInvitationFromObject(p));
           }}},
     };
+    SALTREIGN_CONSTANT_STATIC(kinds);
 
     if (code == "DroppedClanMessage") {
         NetworkEvents::DroppedClan();

@@ -9,6 +9,7 @@
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticState.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/net/backend/GameSparksNetworkPlayer.h"
 #include "game/net/library/NetworkEvents.h"
@@ -352,6 +353,7 @@ void GameSparksNetworkTransport::OnFriendMessage(const GSData& message) {
     const std::string code = body.GetString(MatchShortCodeKey).value_or("");
     const std::string group = body.GetString(MatchGroupIdKey).value_or("");
     static const std::regex kCode("MATCH_[0-9]{1,9}");
+    SALTREIGN_CONSTANT_STATIC(kCode);
     if (from.empty() || group != from || !std::regex_match(code, kCode)) {
         engine::Log::Warning(
             "GameSparksNetworkTransport: dropped a friend message that is no "

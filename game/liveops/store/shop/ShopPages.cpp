@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/StaticState.h"
 #include "game/liveops/store/GemMineProduct.h"
 #include "game/liveops/store/HardCurrencyProduct.h"
 #include "game/liveops/store/IAPCurrencyProduct.h"
@@ -36,6 +37,7 @@ const std::type_info* ProductClass(const std::string& name) {
         Kind<ShipProduct>(),          Kind<SoftCurrencyProduct>(), Kind<StarterPackProduct>(),
         Kind<SpecialOfferProduct>(),
     };
+    SALTREIGN_CONSTANT_STATIC(kinds);
     for (const auto& [kindName, type] : kinds) {
         if (kindName == name) return type;
     }

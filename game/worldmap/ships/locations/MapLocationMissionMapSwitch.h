@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "game/worldmap/MissionMapState.h"
 #include "game/worldmap/ships/locations/MapLocationCustomScenes.h"
@@ -41,6 +42,7 @@ protected:
 private:
     static std::vector<MapLocationMissionMapSwitch*>& List() {
         static std::vector<MapLocationMissionMapSwitch*> gates;
+        SALTREIGN_RESET_LOCAL(gates, gates.clear());
         return gates;
     }
 };

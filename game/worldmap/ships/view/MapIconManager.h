@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
 #include "game/foundation/content/DatabaseFields.h"
@@ -80,6 +81,7 @@ protected:
 private:
     static engine::Ref<MapIconManager>& Current() {
         static engine::Ref<MapIconManager> current;
+        SALTREIGN_RESET_LOCAL(current, current = {});
         return current;
     }
     std::vector<Entry> icons_;
