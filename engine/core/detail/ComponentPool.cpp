@@ -86,7 +86,7 @@ void* ComponentPool::Allocate(std::size_t size) {
 void ComponentPool::Free(void* block, std::size_t size) noexcept {
     if (!block) return;
     if (!Pools(size)) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     auto& pools = ThePools();
