@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/foundation/core/StaticMember.h"
 #include "game/foundation/events/EventSlot.h"
 #include "game/foundation/events/HandlerTypes.h"
 
@@ -31,18 +32,31 @@ public:
     template <class T>
     using ReturnDelegate = ::ReturnDelegate<T>;
 
-    static EventSlot<GenericDelegate<Mission*>> OnMissionInitialize;
-    static EventSlot<Event> OnMissionComplete;
-    static EventSlot<Event> OnObjectiveComplete;
-    static EventSlot<Event> OnMissionFail;
-    static EventSlot<Event> OnMissionBegin;
-    static EventSlot<Event> OnNewObjectiveBegin;
-    static EventSlot<GenericDoubleDelegate<std::string, std::string>> OnForceObjectiveText;
-    static EventSlot<Event> OnExternalFailMission;
-    static EventSlot<Event> OnExternalCompleteMission;
-    static EventSlot<GenericDelegate<std::shared_ptr<MissionData>>> OnRegisterMissionData;
-    static EventSlot<Event> OnAbort;
-    static EventSlot<Event> OnClearEnableSceneObjectsCondition;
+    static inline EventSlot<GenericDelegate<Mission*>> OnMissionInitialize;
+    SALTREIGN_RESET_MEMBER_IN(Events, OnMissionInitialize, OnMissionInitialize.Clear());
+    static inline EventSlot<Event> OnMissionComplete;
+    SALTREIGN_RESET_MEMBER_IN(Events, OnMissionComplete, OnMissionComplete.Clear());
+    static inline EventSlot<Event> OnObjectiveComplete;
+    SALTREIGN_RESET_MEMBER_IN(Events, OnObjectiveComplete, OnObjectiveComplete.Clear());
+    static inline EventSlot<Event> OnMissionFail;
+    SALTREIGN_RESET_MEMBER_IN(Events, OnMissionFail, OnMissionFail.Clear());
+    static inline EventSlot<Event> OnMissionBegin;
+    SALTREIGN_RESET_MEMBER_IN(Events, OnMissionBegin, OnMissionBegin.Clear());
+    static inline EventSlot<Event> OnNewObjectiveBegin;
+    SALTREIGN_RESET_MEMBER_IN(Events, OnNewObjectiveBegin, OnNewObjectiveBegin.Clear());
+    static inline EventSlot<GenericDoubleDelegate<std::string, std::string>> OnForceObjectiveText;
+    SALTREIGN_RESET_MEMBER_IN(Events, OnForceObjectiveText, OnForceObjectiveText.Clear());
+    static inline EventSlot<Event> OnExternalFailMission;
+    SALTREIGN_RESET_MEMBER_IN(Events, OnExternalFailMission, OnExternalFailMission.Clear());
+    static inline EventSlot<Event> OnExternalCompleteMission;
+    SALTREIGN_RESET_MEMBER_IN(Events, OnExternalCompleteMission, OnExternalCompleteMission.Clear());
+    static inline EventSlot<GenericDelegate<std::shared_ptr<MissionData>>> OnRegisterMissionData;
+    SALTREIGN_RESET_MEMBER_IN(Events, OnRegisterMissionData, OnRegisterMissionData.Clear());
+    static inline EventSlot<Event> OnAbort;
+    SALTREIGN_RESET_MEMBER_IN(Events, OnAbort, OnAbort.Clear());
+    static inline EventSlot<Event> OnClearEnableSceneObjectsCondition;
+    SALTREIGN_RESET_MEMBER_IN(Events, OnClearEnableSceneObjectsCondition,
+                              OnClearEnableSceneObjectsCondition.Clear());
 
     static void MissionInitialize(Mission* mission) { OnMissionInitialize.Raise(mission); }
     static void MissionComplete() { OnMissionComplete.Raise(); }
