@@ -12,9 +12,13 @@
 
 namespace {
 
+// Of a size no other component of these tests has, so its size class holds only this test's
+// blocks whatever ran before it.
 struct Small : engine::Behaviour {
     int value = 7;
+    char unusual[603] = {};
 };
+static_assert(sizeof(Small) <= engine::detail::ComponentPool::kLargestPooled);
 
 struct alignas(64) Wide : engine::Behaviour {
     float lanes[16] = {};
@@ -31,10 +35,14 @@ std::uintptr_t Address(const void* p) {
 // size, and a component that needs a wider alignment than the pool's gets it.
 TEST(ComponentPoolTest, ComponentsOfOneSizeLieSideBySideAndBlocksAreReused) {
     engine::Engine::Reset();
-    std::vector<Small*> made;
-    for (int i = 0; i < 8; ++i)
-        made.push_back(engine::GameObject::Create("Pooled")->AddComponent<Small>());
     if (engine::detail::ComponentPool::Pools(sizeof(Small))) {
+        // Blocks freed by an earlier run of this test (a repeated run) would be used first;
+        // taking them out of the way (and keeping them) leaves only fresh blocks to cut.
+        for (int i = 0; i < 64; ++i)
+            static_cast<void>(engine::detail::ComponentPool::Allocate(sizeof(Small)));
+        std::vector<Small*> made;
+        for (int i = 0; i < 8; ++i)
+            made.push_back(engine::GameObject::Create("Pooled")->AddComponent<Small>());
         const std::uintptr_t stride = Address(made[1]) - Address(made[0]);
         EXPECT_EQ(stride % engine::detail::ComponentPool::kGranule, 0u);
         EXPECT_LT(stride, sizeof(Small) + engine::detail::ComponentPool::kGranule);
