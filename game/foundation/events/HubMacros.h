@@ -8,29 +8,34 @@
 #define SALTREIGN_HUB_UNPAREN_(...) __VA_ARGS__
 #define SALTREIGN_HUB_UNPAREN(x) SALTREIGN_HUB_UNPAREN_ x
 
-#define SALTREIGN_HUB_EVENT(event, raiser, handler, params, args)  \
-    static inline EventSlot<SALTREIGN_HUB_UNPAREN(handler)> event; \
-    SALTREIGN_HUB_SLOT_RESET(event)                                \
-    static void raiser params {                                    \
-        event.Raise args;                                          \
+#define SALTREIGN_HUB_EVENT(event, raiser, handler, params, args) \
+    SALTREIGN_HUB_SLOT(event, SALTREIGN_HUB_UNPAREN(handler))     \
+    static void raiser params {                                   \
+        event.Raise args;                                         \
     }
 
 #define SALTREIGN_HUB_REQUEST(event, raiser, handler, result, fallback, params, args) \
-    static inline EventSlot<SALTREIGN_HUB_UNPAREN(handler)> event;                    \
-    SALTREIGN_HUB_SLOT_RESET(event)                                                   \
+    SALTREIGN_HUB_SLOT(event, SALTREIGN_HUB_UNPAREN(handler))                         \
     static SALTREIGN_HUB_UNPAREN(result) raiser params {                              \
         return event.Request(static_cast<SALTREIGN_HUB_UNPAREN(result)>(fallback)     \
                                  SALTREIGN_HUB_COMMA_ARGS args);                      \
     }
 
 #define SALTREIGN_HUB_CUSTOM(event, raiser, handler, params, args) \
-    static inline EventSlot<SALTREIGN_HUB_UNPAREN(handler)> event; \
-    SALTREIGN_HUB_SLOT_RESET(event)                                \
+    SALTREIGN_HUB_SLOT(event, SALTREIGN_HUB_UNPAREN(handler))      \
     static void raiser params;
 
 // A slot registers with the other event hubs and listener lists, so it is empty again before
 // the state that may listen is put back. Each unit that includes the hub runs it once.
 #define SALTREIGN_HUB_SLOT_RESET(event) SALTREIGN_RESET_MEMBER_IN(Events, event, event.Clear());
+
+// A hub's slot written out by hand, for a hub whose raisers do more than raise: the slot of the
+// handler type and its registration, in the class.
+//
+//   SALTREIGN_HUB_SLOT(OnMatchFound, GenericDelegate<std::shared_ptr<NetworkPlayer>>)
+#define SALTREIGN_HUB_SLOT(event, ...)          \
+    static inline EventSlot<__VA_ARGS__> event; \
+    SALTREIGN_HUB_SLOT_RESET(event)
 
 // (a, b) -> , a, b   and   () -> nothing
 #define SALTREIGN_HUB_COMMA_ARGS(...) __VA_OPT__(, ) __VA_ARGS__

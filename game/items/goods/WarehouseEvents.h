@@ -2,6 +2,7 @@
 
 #include "game/foundation/events/EventSlot.h"
 #include "game/foundation/events/HandlerTypes.h"
+#include "game/foundation/events/HubMacros.h"
 
 class Inventory;
 
@@ -15,16 +16,16 @@ class WarehouseEvents {
 public:
     WarehouseEvents() = delete;
 
-    static EventSlot<GenericDoubleDelegate<int, int>> OnBoardingDefeatedCrewTransferAmount;
-    static EventSlot<GenericDelegate<int>> OnBoardingPlayerCrewTransferAmount;
-    static EventSlot<Event> OnBoardingTakeAll;
-    static EventSlot<Event> OnBoardingLeave;
-    static EventSlot<Event> OnBoardingSendToDock;
-    static EventSlot<GenericDelegate<Inventory*>> OnRegisterWarehouseInventory;
-    static EventSlot<GenericDelegate<Inventory*>> OnUnregisterWarehouseInventory;
-    static EventSlot<GenericDelegate<Inventory*>> OnRegisterShipInventory;
-    static EventSlot<GenericDelegate<Inventory*>> OnUnregisterShipInventory;
-    static EventSlot<Event> OnTransferAllToWarehouse;
+    SALTREIGN_HUB_SLOT(OnBoardingDefeatedCrewTransferAmount, GenericDoubleDelegate<int, int>)
+    SALTREIGN_HUB_SLOT(OnBoardingPlayerCrewTransferAmount, GenericDelegate<int>)
+    SALTREIGN_HUB_SLOT(OnBoardingTakeAll, Event)
+    SALTREIGN_HUB_SLOT(OnBoardingLeave, Event)
+    SALTREIGN_HUB_SLOT(OnBoardingSendToDock, Event)
+    SALTREIGN_HUB_SLOT(OnRegisterWarehouseInventory, GenericDelegate<Inventory*>)
+    SALTREIGN_HUB_SLOT(OnUnregisterWarehouseInventory, GenericDelegate<Inventory*>)
+    SALTREIGN_HUB_SLOT(OnRegisterShipInventory, GenericDelegate<Inventory*>)
+    SALTREIGN_HUB_SLOT(OnUnregisterShipInventory, GenericDelegate<Inventory*>)
+    SALTREIGN_HUB_SLOT(OnTransferAllToWarehouse, Event)
 
     // The defeated crew chosen on the loot screen, out of the defeated ship's full crew.
     static void BoardingDefeatedCrewTransferAmount(int crew, int maxCrew) {

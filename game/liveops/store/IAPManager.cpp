@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
@@ -357,6 +358,9 @@ void IAPManager::WriteGrant() {
     }
     SecurePlayerPrefs::LocalSave();
     engine::PlayerPrefs::Save();
+    // The saves go to the file writer; the store forgets a purchase once it is confirmed, so the
+    // grant must be on the disk before that.
+    engine::WaitForFileWrites();
 }
 
 void IAPManager::ProcessPurchase(const purchasing::Purchase& purchase) {
@@ -380,6 +384,7 @@ void IAPManager::ProcessPurchase(const purchasing::Purchase& purchase) {
         // Granted before the confirmation reached the service: confirm only.
         product->SetIsPurchased(true);
         engine::PlayerPrefs::Save();
+        engine::WaitForFileWrites();
         Service().ConfirmPendingPurchase(purchase.transactionId);
         Step("confirmed");
         return;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "game/foundation/core/StaticMember.h"
 #include "game/foundation/events/EventSlot.h"
 #include "game/foundation/events/HandlerTypes.h"
+#include "game/foundation/events/HubMacros.h"
 
 class Mission;
 // The record a mission announces at its start (the mission's own `Mission::MissionData`).
@@ -32,31 +32,18 @@ public:
     template <class T>
     using ReturnDelegate = ::ReturnDelegate<T>;
 
-    static inline EventSlot<GenericDelegate<Mission*>> OnMissionInitialize;
-    SALTREIGN_RESET_MEMBER_IN(Events, OnMissionInitialize, OnMissionInitialize.Clear());
-    static inline EventSlot<Event> OnMissionComplete;
-    SALTREIGN_RESET_MEMBER_IN(Events, OnMissionComplete, OnMissionComplete.Clear());
-    static inline EventSlot<Event> OnObjectiveComplete;
-    SALTREIGN_RESET_MEMBER_IN(Events, OnObjectiveComplete, OnObjectiveComplete.Clear());
-    static inline EventSlot<Event> OnMissionFail;
-    SALTREIGN_RESET_MEMBER_IN(Events, OnMissionFail, OnMissionFail.Clear());
-    static inline EventSlot<Event> OnMissionBegin;
-    SALTREIGN_RESET_MEMBER_IN(Events, OnMissionBegin, OnMissionBegin.Clear());
-    static inline EventSlot<Event> OnNewObjectiveBegin;
-    SALTREIGN_RESET_MEMBER_IN(Events, OnNewObjectiveBegin, OnNewObjectiveBegin.Clear());
-    static inline EventSlot<GenericDoubleDelegate<std::string, std::string>> OnForceObjectiveText;
-    SALTREIGN_RESET_MEMBER_IN(Events, OnForceObjectiveText, OnForceObjectiveText.Clear());
-    static inline EventSlot<Event> OnExternalFailMission;
-    SALTREIGN_RESET_MEMBER_IN(Events, OnExternalFailMission, OnExternalFailMission.Clear());
-    static inline EventSlot<Event> OnExternalCompleteMission;
-    SALTREIGN_RESET_MEMBER_IN(Events, OnExternalCompleteMission, OnExternalCompleteMission.Clear());
-    static inline EventSlot<GenericDelegate<std::shared_ptr<MissionData>>> OnRegisterMissionData;
-    SALTREIGN_RESET_MEMBER_IN(Events, OnRegisterMissionData, OnRegisterMissionData.Clear());
-    static inline EventSlot<Event> OnAbort;
-    SALTREIGN_RESET_MEMBER_IN(Events, OnAbort, OnAbort.Clear());
-    static inline EventSlot<Event> OnClearEnableSceneObjectsCondition;
-    SALTREIGN_RESET_MEMBER_IN(Events, OnClearEnableSceneObjectsCondition,
-                              OnClearEnableSceneObjectsCondition.Clear());
+    SALTREIGN_HUB_SLOT(OnMissionInitialize, GenericDelegate<Mission*>)
+    SALTREIGN_HUB_SLOT(OnMissionComplete, Event)
+    SALTREIGN_HUB_SLOT(OnObjectiveComplete, Event)
+    SALTREIGN_HUB_SLOT(OnMissionFail, Event)
+    SALTREIGN_HUB_SLOT(OnMissionBegin, Event)
+    SALTREIGN_HUB_SLOT(OnNewObjectiveBegin, Event)
+    SALTREIGN_HUB_SLOT(OnForceObjectiveText, GenericDoubleDelegate<std::string, std::string>)
+    SALTREIGN_HUB_SLOT(OnExternalFailMission, Event)
+    SALTREIGN_HUB_SLOT(OnExternalCompleteMission, Event)
+    SALTREIGN_HUB_SLOT(OnRegisterMissionData, GenericDelegate<std::shared_ptr<MissionData>>)
+    SALTREIGN_HUB_SLOT(OnAbort, Event)
+    SALTREIGN_HUB_SLOT(OnClearEnableSceneObjectsCondition, Event)
 
     static void MissionInitialize(Mission* mission) { OnMissionInitialize.Raise(mission); }
     static void MissionComplete() { OnMissionComplete.Raise(); }

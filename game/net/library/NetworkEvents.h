@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/foundation/events/EventSlot.h"
 #include "game/foundation/events/HandlerTypes.h"
+#include "game/foundation/events/HubMacros.h"
 #include "game/net/community/ClanBattleInvitation.h"
 #include "game/net/community/ClanBattleScoreUpdate.h"
 #include "game/net/community/ClanInfo.h"
@@ -52,81 +53,82 @@ public:
 
     // Authentication: a sign-in of `type` answered (true on success); the sign-in or the
     // registration that follows a failed one failed (the error text).
-    static EventSlot<GenericDoubleDelegate<AuthType, bool>> OnAuthenticated;
-    static EventSlot<GenericDelegate<std::string>> OnAuthenticationFailure;
-    static EventSlot<GenericDelegate<std::string>> OnRegistrationFailure;
+    SALTREIGN_HUB_SLOT(OnAuthenticated, GenericDoubleDelegate<AuthType, bool>)
+    SALTREIGN_HUB_SLOT(OnAuthenticationFailure, GenericDelegate<std::string>)
+    SALTREIGN_HUB_SLOT(OnRegistrationFailure, GenericDelegate<std::string>)
     // The transport's service has become available.
-    static EventSlot<Event> OnNetworkReady;
+    SALTREIGN_HUB_SLOT(OnNetworkReady, Event)
 
     // Matchmaking: no match found or a request failed (the error); a friend invites the player
     // (who invites).
-    static EventSlot<GenericDelegate<std::string>> OnMatchMakingFailure;
-    static EventSlot<GenericDelegate<std::string>> OnInvitationToMatchReceived;
+    SALTREIGN_HUB_SLOT(OnMatchMakingFailure, GenericDelegate<std::string>)
+    SALTREIGN_HUB_SLOT(OnInvitationToMatchReceived, GenericDelegate<std::string>)
 
     // The match: found (the local player's record), started (the match scene is ready), the
     // local player left the room, at most one participant remains.
-    static EventSlot<GenericDelegate<std::shared_ptr<NetworkPlayer>>> OnMatchFound;
-    static EventSlot<GenericDelegate<std::shared_ptr<NetworkPlayer>>> OnMatchStarted;
-    static EventSlot<Event> OnPlayerLeftTheMatch;
-    static EventSlot<Event> OnAllLeft;
+    SALTREIGN_HUB_SLOT(OnMatchFound, GenericDelegate<std::shared_ptr<NetworkPlayer>>)
+    SALTREIGN_HUB_SLOT(OnMatchStarted, GenericDelegate<std::shared_ptr<NetworkPlayer>>)
+    SALTREIGN_HUB_SLOT(OnPlayerLeftTheMatch, Event)
+    SALTREIGN_HUB_SLOT(OnAllLeft, Event)
 
     // Chat lines: sender, message.
-    static EventSlot<GenericDoubleDelegate<std::string, std::string>> OnGlobalChatMessageReceived;
-    static EventSlot<GenericDoubleDelegate<std::string, std::string>> OnClanChatMessageReceived;
+    SALTREIGN_HUB_SLOT(OnGlobalChatMessageReceived, GenericDoubleDelegate<std::string, std::string>)
+    SALTREIGN_HUB_SLOT(OnClanChatMessageReceived, GenericDoubleDelegate<std::string, std::string>)
 
     // The backend reports an earned achievement: id, title, message.
-    static EventSlot<GenericTripleDelegate<std::string, std::string, std::string>>
-        OnAchievementUnlocked;
+    SALTREIGN_HUB_SLOT(OnAchievementUnlocked,
+                       GenericTripleDelegate<std::string, std::string, std::string>)
 
     // Clans: answers to the clan requests and the backend's pushes.
-    static EventSlot<Event> OnClanCreated;
-    static EventSlot<GenericDelegate<List<ClanInfo>>> OnClanListReceived;
-    static EventSlot<GenericDelegate<std::shared_ptr<ClanInfo>>> OnClanInfoReceived;
-    static EventSlot<GenericDelegate<List<ClanMembershipInvitation>>> OnClanInvitationListReceived;
-    static EventSlot<Event> OnDroppedClan;
-    static EventSlot<GenericDelegate<std::shared_ptr<ClanMember>>> OnJoinedClan;
-    static EventSlot<GenericDelegate<std::shared_ptr<ClanMember>>> OnLeftClan;
-    static EventSlot<GenericDelegate<std::shared_ptr<ClanMember>>> OnKickedFromClan;
-    static EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipInvitation>>>
-        OnClanInvitationReceived;
-    static EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipApplication>>>
-        OnClanApplicationCreated;
-    static EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipApplication>>>
-        OnClanApplicationRemoved;
-    static EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipApplication>>>
-        OnClanApplicationApproved;
-    static EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipApplication>>>
-        OnClanApplicationRejected;
-    static EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipInvitation>>>
-        OnClanInvitationDeclined;
-    static EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipInvitation>>>
-        OnClanInvitationAccepted;
+    SALTREIGN_HUB_SLOT(OnClanCreated, Event)
+    SALTREIGN_HUB_SLOT(OnClanListReceived, GenericDelegate<List<ClanInfo>>)
+    SALTREIGN_HUB_SLOT(OnClanInfoReceived, GenericDelegate<std::shared_ptr<ClanInfo>>)
+    SALTREIGN_HUB_SLOT(OnClanInvitationListReceived,
+                       GenericDelegate<List<ClanMembershipInvitation>>)
+    SALTREIGN_HUB_SLOT(OnDroppedClan, Event)
+    SALTREIGN_HUB_SLOT(OnJoinedClan, GenericDelegate<std::shared_ptr<ClanMember>>)
+    SALTREIGN_HUB_SLOT(OnLeftClan, GenericDelegate<std::shared_ptr<ClanMember>>)
+    SALTREIGN_HUB_SLOT(OnKickedFromClan, GenericDelegate<std::shared_ptr<ClanMember>>)
+    SALTREIGN_HUB_SLOT(OnClanInvitationReceived,
+                       GenericDelegate<std::shared_ptr<ClanMembershipInvitation>>)
+    SALTREIGN_HUB_SLOT(OnClanApplicationCreated,
+                       GenericDelegate<std::shared_ptr<ClanMembershipApplication>>)
+    SALTREIGN_HUB_SLOT(OnClanApplicationRemoved,
+                       GenericDelegate<std::shared_ptr<ClanMembershipApplication>>)
+    SALTREIGN_HUB_SLOT(OnClanApplicationApproved,
+                       GenericDelegate<std::shared_ptr<ClanMembershipApplication>>)
+    SALTREIGN_HUB_SLOT(OnClanApplicationRejected,
+                       GenericDelegate<std::shared_ptr<ClanMembershipApplication>>)
+    SALTREIGN_HUB_SLOT(OnClanInvitationDeclined,
+                       GenericDelegate<std::shared_ptr<ClanMembershipInvitation>>)
+    SALTREIGN_HUB_SLOT(OnClanInvitationAccepted,
+                       GenericDelegate<std::shared_ptr<ClanMembershipInvitation>>)
 
     // Clan battles: answers and pushes; the score of the running battle; its end (won).
-    static EventSlot<GenericDelegate<List<ClanBattleInvitation>>>
-        OnClanBattleInvitationListReceived;
-    static EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>>
-        OnClanBattleInvitationCreated;
-    static EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>>
-        OnClanBattleInvitationCanceled;
-    static EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>>
-        OnClanBattleInvitationRejected;
-    static EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>>
-        OnClanBattleInvitationAccepted;
-    static EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>> OnClanBattleJoined;
-    static EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>> OnClanBattleReminder;
-    static EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>> OnClanBattleStarted;
-    static EventSlot<GenericDelegate<std::shared_ptr<ClanBattleScoreUpdate>>>
-        OnClanBattleScoreChanged;
-    static EventSlot<GenericDelegate<bool>> OnClanBattleEnded;
+    SALTREIGN_HUB_SLOT(OnClanBattleInvitationListReceived,
+                       GenericDelegate<List<ClanBattleInvitation>>)
+    SALTREIGN_HUB_SLOT(OnClanBattleInvitationCreated,
+                       GenericDelegate<std::shared_ptr<ClanBattleInvitation>>)
+    SALTREIGN_HUB_SLOT(OnClanBattleInvitationCanceled,
+                       GenericDelegate<std::shared_ptr<ClanBattleInvitation>>)
+    SALTREIGN_HUB_SLOT(OnClanBattleInvitationRejected,
+                       GenericDelegate<std::shared_ptr<ClanBattleInvitation>>)
+    SALTREIGN_HUB_SLOT(OnClanBattleInvitationAccepted,
+                       GenericDelegate<std::shared_ptr<ClanBattleInvitation>>)
+    SALTREIGN_HUB_SLOT(OnClanBattleJoined, GenericDelegate<std::shared_ptr<ClanBattleInvitation>>)
+    SALTREIGN_HUB_SLOT(OnClanBattleReminder, GenericDelegate<std::shared_ptr<ClanBattleInvitation>>)
+    SALTREIGN_HUB_SLOT(OnClanBattleStarted, GenericDelegate<std::shared_ptr<ClanBattleInvitation>>)
+    SALTREIGN_HUB_SLOT(OnClanBattleScoreChanged,
+                       GenericDelegate<std::shared_ptr<ClanBattleScoreUpdate>>)
+    SALTREIGN_HUB_SLOT(OnClanBattleEnded, GenericDelegate<bool>)
 
     // The answer to a player search.
-    static EventSlot<GenericDelegate<std::shared_ptr<SearchPlayersResult>>> OnPlayerListReceived;
+    SALTREIGN_HUB_SLOT(OnPlayerListReceived, GenericDelegate<std::shared_ptr<SearchPlayersResult>>)
 
     // Every backend push that is none of the clan and clan-battle kinds.
-    static EventSlot<GenericDelegate<ScriptMessage>> OnScriptMessageReceived;
+    SALTREIGN_HUB_SLOT(OnScriptMessageReceived, GenericDelegate<ScriptMessage>)
     // A backend error (nothing raises it yet).
-    static EventSlot<GenericDelegate<GSData>> OnErrorOccurred;
+    SALTREIGN_HUB_SLOT(OnErrorOccurred, GenericDelegate<GSData>)
 
     static void Authenticated(AuthType type, bool success) { OnAuthenticated.Raise(type, success); }
     static void AuthenticationFailure(const std::string& error) {

@@ -7,6 +7,7 @@
 #include "engine/core/Vector3.h"
 #include "game/foundation/events/EventSlot.h"
 #include "game/foundation/events/HandlerTypes.h"
+#include "game/foundation/events/HubMacros.h"
 #include "game/net/match/LocalPlayerMessage.h"
 #include "game/net/match/MatchRecords.h"
 #include "game/net/match/NetworkPickup.h"
@@ -38,51 +39,53 @@ public:
     using FinishersCallback = std::function<void(std::vector<std::string>)>;
 
     // Ships and their guns.
-    static EventSlot<GenericDoubleDelegate<std::string, std::string>> OnPlayerKilled;
-    static EventSlot<GenericDelegate<int>> OnDirectionalFireInput;
-    static EventSlot<GenericDelegate<int>> OnFireDown;
-    static EventSlot<GenericTripleDelegate<bool, StatusEffectType, float>> OnStatusEffect;
-    static EventSlot<GenericDelegate<StatusEffectType>> OnStatusEffectEnded;
-    static EventSlot<GenericTripleDelegate<int, float, float>> OnDirectionalCooldownChanged;
-    static EventSlot<GenericTripleDelegate<int, std::int64_t, int>> OnPlayerFiredLocally;
-    static EventSlot<GenericQuadrupleDelegate<int, std::int64_t, int, NetworkPlayerShip*>>
-        OnRemoteFiredLocally;
-    static EventSlot<GenericDoubleDelegate<NetworkPlayerShip*, int>> OnShipInLocalFiringRange;
-    static EventSlot<GenericDoubleDelegate<NetworkPlayerShip*, int>> OnShipLeftLocalFiringRange;
-    static EventSlot<GenericDoubleDelegate<DamageCallback, int>> OnRequestDamageData;
+    SALTREIGN_HUB_SLOT(OnPlayerKilled, GenericDoubleDelegate<std::string, std::string>)
+    SALTREIGN_HUB_SLOT(OnDirectionalFireInput, GenericDelegate<int>)
+    SALTREIGN_HUB_SLOT(OnFireDown, GenericDelegate<int>)
+    SALTREIGN_HUB_SLOT(OnStatusEffect, GenericTripleDelegate<bool, StatusEffectType, float>)
+    SALTREIGN_HUB_SLOT(OnStatusEffectEnded, GenericDelegate<StatusEffectType>)
+    SALTREIGN_HUB_SLOT(OnDirectionalCooldownChanged, GenericTripleDelegate<int, float, float>)
+    SALTREIGN_HUB_SLOT(OnPlayerFiredLocally, GenericTripleDelegate<int, std::int64_t, int>)
+    SALTREIGN_HUB_SLOT(OnRemoteFiredLocally,
+                       GenericQuadrupleDelegate<int, std::int64_t, int, NetworkPlayerShip*>)
+    SALTREIGN_HUB_SLOT(OnShipInLocalFiringRange, GenericDoubleDelegate<NetworkPlayerShip*, int>)
+    SALTREIGN_HUB_SLOT(OnShipLeftLocalFiringRange, GenericDoubleDelegate<NetworkPlayerShip*, int>)
+    SALTREIGN_HUB_SLOT(OnRequestDamageData, GenericDoubleDelegate<DamageCallback, int>)
     // Pickups: the scene's pool answers a spawn with a pooled instance.
-    static EventSlot<ReturnDelegate<engine::Transform*>> OnRequestSpawnPickup;
-    static EventSlot<GenericDelegate<engine::Transform*>> OnDespawnPickup;
+    SALTREIGN_HUB_SLOT(OnRequestSpawnPickup, ReturnDelegate<engine::Transform*>)
+    SALTREIGN_HUB_SLOT(OnDespawnPickup, GenericDelegate<engine::Transform*>)
     // Special powers.
-    static EventSlot<GenericDelegate<SpecialAbility>> OnSpecialClicked;
-    static EventSlot<GenericDoubleDelegate<SpecialAbility, int>> OnSpecialActivated;
-    static EventSlot<GenericDelegate<SpecialAbility>> OnSpecialDeactivated;
-    static EventSlot<GenericDoubleDelegate<SpecialAbility, float>> OnSpecialUpdated;
+    SALTREIGN_HUB_SLOT(OnSpecialClicked, GenericDelegate<SpecialAbility>)
+    SALTREIGN_HUB_SLOT(OnSpecialActivated, GenericDoubleDelegate<SpecialAbility, int>)
+    SALTREIGN_HUB_SLOT(OnSpecialDeactivated, GenericDelegate<SpecialAbility>)
+    SALTREIGN_HUB_SLOT(OnSpecialUpdated, GenericDoubleDelegate<SpecialAbility, float>)
     // Scores and the end of a match.
-    static EventSlot<GenericDelegate<std::string>> OnRemoveNetworkScore;
-    static EventSlot<GenericDoubleDelegate<std::string, ScoreCallback>> OnRequestNetworkScore;
-    static EventSlot<GenericDelegate<PositionsCallback>> OnRequestFinishPositions;
-    static EventSlot<Event> OnSetFinishPositions;
-    static EventSlot<GenericDelegate<FinishersCallback>> OnRequestPlayerFinishers;
+    SALTREIGN_HUB_SLOT(OnRemoveNetworkScore, GenericDelegate<std::string>)
+    SALTREIGN_HUB_SLOT(OnRequestNetworkScore, GenericDoubleDelegate<std::string, ScoreCallback>)
+    SALTREIGN_HUB_SLOT(OnRequestFinishPositions, GenericDelegate<PositionsCallback>)
+    SALTREIGN_HUB_SLOT(OnSetFinishPositions, Event)
+    SALTREIGN_HUB_SLOT(OnRequestPlayerFinishers, GenericDelegate<FinishersCallback>)
     // The damage predicted for one ship, addressed by its owner's player id.
-    static LocalPlayerMessage<NetworkFireEvent> OnPlayerDamagedLocally;
-    static LocalPlayerMessage<NetworkFireEvent> OnPlayerDamagedRemotely;
+    static inline LocalPlayerMessage<NetworkFireEvent> OnPlayerDamagedLocally;
+    SALTREIGN_RESET_MEMBER_IN(Events, OnPlayerDamagedLocally, OnPlayerDamagedLocally.Clear());
+    static inline LocalPlayerMessage<NetworkFireEvent> OnPlayerDamagedRemotely;
+    SALTREIGN_RESET_MEMBER_IN(Events, OnPlayerDamagedRemotely, OnPlayerDamagedRemotely.Clear());
 
     // Raised by the handlers.
-    static EventSlot<GenericDelegate<NetworkScores>> OnAddNetworkScore;
-    static EventSlot<GenericDelegate<int>> OnNetworkMatchTimeLeftUpdated;
-    static EventSlot<GenericDelegate<int>> OnNetworkMatchRestartTimeLeftUpdated;
-    static EventSlot<GenericDoubleDelegate<std::string, NetworkPlayerShip*>> OnNetworkPlayerLeft;
-    static EventSlot<GenericDelegate<int>> OnRemovePickup;
-    static EventSlot<GenericTripleDelegate<int, PickupType, engine::Vector3>> OnServerDropPickup;
-    static EventSlot<Event> OnStartFinishAnimation;
+    SALTREIGN_HUB_SLOT(OnAddNetworkScore, GenericDelegate<NetworkScores>)
+    SALTREIGN_HUB_SLOT(OnNetworkMatchTimeLeftUpdated, GenericDelegate<int>)
+    SALTREIGN_HUB_SLOT(OnNetworkMatchRestartTimeLeftUpdated, GenericDelegate<int>)
+    SALTREIGN_HUB_SLOT(OnNetworkPlayerLeft, GenericDoubleDelegate<std::string, NetworkPlayerShip*>)
+    SALTREIGN_HUB_SLOT(OnRemovePickup, GenericDelegate<int>)
+    SALTREIGN_HUB_SLOT(OnServerDropPickup, GenericTripleDelegate<int, PickupType, engine::Vector3>)
+    SALTREIGN_HUB_SLOT(OnStartFinishAnimation, Event)
 
     // Answered by the handlers.
-    static EventSlot<Event> OnNetworkPlayerRequestRespawn;
-    static EventSlot<GenericDelegate<engine::Transform*>> OnNetworkPlayerSpawned;
-    static EventSlot<GenericDelegate<engine::Transform*>> OnNetworkPlayerDestroyed;
-    static EventSlot<GenericDoubleDelegate<ScoresCallback, bool>> OnRequestNetworkScores;
-    static EventSlot<GenericDoubleDelegate<std::string, ShipCallback>> OnRequestPlayerByNetworkID;
+    SALTREIGN_HUB_SLOT(OnNetworkPlayerRequestRespawn, Event)
+    SALTREIGN_HUB_SLOT(OnNetworkPlayerSpawned, GenericDelegate<engine::Transform*>)
+    SALTREIGN_HUB_SLOT(OnNetworkPlayerDestroyed, GenericDelegate<engine::Transform*>)
+    SALTREIGN_HUB_SLOT(OnRequestNetworkScores, GenericDoubleDelegate<ScoresCallback, bool>)
+    SALTREIGN_HUB_SLOT(OnRequestPlayerByNetworkID, GenericDoubleDelegate<std::string, ShipCallback>)
 
     static void AddNetworkScore(const NetworkScores& score) { OnAddNetworkScore.Raise(score); }
     static void NetworkMatchTimeLeftUpdated(int time) { OnNetworkMatchTimeLeftUpdated.Raise(time); }
