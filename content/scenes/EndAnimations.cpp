@@ -177,7 +177,7 @@ const engine::RegisterScene kDefeat(EndAnimations::kDefeatScene, [](engine::Scen
 });
 
 const engine::RegisterTemplate kEndMenus(EndAnimations::kEndMenus, [](engine::GameObject& root) {
-    BattleCanvas::Make(root);
+    BattleCanvas::Make(root, EndAnimations::kEndMenusSortingOrder);
     auto* menus = root.AddComponent<Quorvale::UI::MenuManager>();
     EndScreens::AddMenus(*menus);
     BattleMenus::AddMenus(*menus);
@@ -186,6 +186,9 @@ const engine::RegisterTemplate kEndMenus(EndAnimations::kEndMenus, [](engine::Ga
     Loot::AddMenu(*menus);
     menus->Menus.back()->SetIgnoreDisableAwake(true);
     ChestMenus::AddClaimMenu(*menus);
+    // An open menu puts the canvas at its record's order: each keeps the windows' own.
+    for (const auto& record : menus->Menus)
+        record->CanvasSorting->SortingOrder = EndAnimations::kEndMenusSortingOrder;
 });
 
 }  // namespace

@@ -40,6 +40,9 @@ struct EndAnimations {
     static constexpr const char* kTreasureFoundClose = "TreasureFoundClose";
     static constexpr int kTreasureCards = 5;
     static constexpr int kTreasureFoundSortingOrder = 15;
+    // The battle's windows (the end screens, abandon, pause, loot) stand over its screens and
+    // over the story's page before the first battle (5), which may still be up when one opens.
+    static constexpr int kEndMenusSortingOrder = 6;
 };
 
 }  // namespace content

@@ -61,16 +61,19 @@ void AbandonBattleTemplate(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>()->SetSizeDelta({900, 500});
     root.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.7f});
     auto* dialog = root.AddComponent<AbandonBattleUI>();
-    auto* price = Box("Price", root.transform(), {0, 120}, {300, 60})->AddComponent<engine::Text>();
-    price->SetFontSize(40);
-    dialog->BribeCostText.emplace_back(price);
+    ui::Label("Title", root.transform(), {0, 200}, {500, 60}, 34, "LEAVE THE BATTLE?");
+    // The glow behind the price, which reads over it.
     dialog->GlowFx = Box("Glow", root.transform(), {0, 120}, {320, 80});
     dialog->GlowFx->AddComponent<engine::Image>()->SetColor({1, 0.9f, 0.5f, 0.3f});
+    engine::Text* price = ui::Label("Price", root.transform(), {0, 120}, {300, 60}, 40);
+    dialog->BribeCostText.emplace_back(price);
     dialog->RemoveBribeDisableButton = Box("NoBribe", root.transform(), {0, 40}, {300, 40});
     dialog->FreeLeaveAreaButton = MakeButton("FreeLeave", root.transform(), {0, -60}, "LEAVE");
     dialog->PayLeaveAreaButton = MakeButton("PayLeave", root.transform(), {-300, -60}, "PAY");
     dialog->VideoAdBribeButton = MakeButton("VideoBribe", root.transform(), {0, -160}, "VIDEO");
     dialog->GemBribeButton = MakeButton("GemBribe", root.transform(), {300, -60}, "10 GEMS");
+    // Back to the battle without leaving it (the phone's back button does the same).
+    ui::ClosesCurrentMenu(*MakeButton("Back", root.transform(), {300, -160}, "BACK")->gameObject());
     // The bribe is paid in gold or gems: the purse in the dialog's corner.
     ui::CurrencyCounters::PlacePurse(root.transform(), {-345, 200});
     // A menu starts hidden: the dialog's activation runs when it opens.

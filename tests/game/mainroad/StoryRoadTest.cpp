@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Rect.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
@@ -152,6 +153,20 @@ TEST_F(StoryRoadTest, TheFirstStoryBattleIsLeftThroughItsEndScreenAndTheStoryMov
     // The battle sails on behind the page, and its controls stay in the player's hand.
     for (const char* control : {"Brake", "ControlToggle", "Cannonball", "MortarBall", "Sail2"})
         EXPECT_EQ(road::Finger::Blocked(control), "") << "under the story's page";
+    // Abandon while the page is up: the window stands over the page, whole, and its BACK
+    // returns to the battle with the page still there.
+    Press("Quit");
+    engine.Step();
+    engine::RectTransform* window = road::Finger::Shown("AbandonBattle");
+    ASSERT_NE(window, nullptr);
+    const engine::Rect area = road::Finger::ScreenRect(*window);
+    EXPECT_EQ(road::Finger::BlockedAt(*window, {area.center().x, area.yMax() - 10.0f}), "")
+        << "the window's top, where the page stands";
+    Press("Back");
+    engine.Step();
+    EXPECT_EQ(road::Finger::Shown("AbandonBattle"), nullptr);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    ASSERT_TRUE(mainroad::Shown("NarrativePage"));
     Press("NarrativeContinue");
     engine.Step();
     EXPECT_FALSE(mainroad::Shown("NarrativePage"));
