@@ -11,6 +11,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -50,7 +51,6 @@ public:
 class MortarWeaponsTest : public ::testing::Test {
 protected:
     MortarWeaponsTest() {
-        EventManager::ClearAll();
         ShipProfile::Set(profile);
         RegisterContentTypes();
         engine::RegisterPhysicsModule();
@@ -63,7 +63,7 @@ protected:
         engine::Object::Instantiate(engine::Templates::Find(content::Essentials::kSpawnManager));
     }
     ~MortarWeaponsTest() override {
-        EventManager::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         ShipProfile::Set(nullptr);
     }
 

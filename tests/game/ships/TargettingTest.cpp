@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -30,7 +31,6 @@ using engine::Vector3;
 class TargettingTest : public ::testing::Test {
 protected:
     TargettingTest() {
-        EventManager::ClearAll();
         ShipProfile::Set(nullptr);
         RegisterContentTypes();
         engine::RegisterPhysicsModule();
@@ -52,7 +52,7 @@ protected:
         screen->SetActive(true);
         engine.Step();
     }
-    ~TargettingTest() override { EventManager::ClearAll(); }
+    ~TargettingTest() override { engine::ResetStaticPhase(engine::StaticState::Phase::Events); }
 
     // A target straight ahead of the camera at `z` (x moves it aside): a CharacterShip of
     // `size` unless it is a fort, with a hull box and a Health.
