@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Paths.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/core/testing/TempFolder.h"
 #include "game/ai/ships/EnemyHealth.h"
 #include "game/foundation/events/EventManager.h"
@@ -31,13 +32,10 @@ namespace {
 
 class BattleProviderTest : public ::testing::Test {
 protected:
-    BattleProviderTest() {
-        engine::Paths::SetDataDir(dataDir.path());
-        EventManager::ClearAll();
-    }
+    BattleProviderTest() { engine::Paths::SetDataDir(dataDir.path()); }
     ~BattleProviderTest() override {
         engine.Reset();
-        EventManager::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
     }
 
     template <class H>

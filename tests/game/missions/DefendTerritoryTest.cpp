@@ -11,6 +11,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -50,7 +51,6 @@ const engine::RegisterTemplate kAttackerTemplate(kAttacker, [](engine::GameObjec
 class DefendTerritoryTest : public ::testing::Test {
 protected:
     DefendTerritoryTest() {
-        EventManager::ClearAll();
         engine::RegisterPhysicsModule();
         BattleLayers::Ensure();  // the battle's layers, whatever ran before
         MissionEvents::OnExternalFailMission.Add(this, [this] { ++fails; });
@@ -58,7 +58,7 @@ protected:
     }
     ~DefendTerritoryTest() override {
         engine.Reset();
-        EventManager::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
     }
 
     // The defence with four spawn points 100 units apart, one territory zone of radius 20 at
@@ -154,10 +154,7 @@ TEST_F(DefendTerritoryTest, SpawnsFollowTheWeightBudgetOfTheDifficulty) {
                       for (const auto& s : c.spawns) sum += s.second;
                       return sum;
                   }()));
-        engine.Reset();
-        EventManager::ClearAll();
-        MissionEvents::ClearAll();
-        MissionEvents::OnExternalFailMission.Add(this, [this] { ++fails; });
+        engine.Reset();  // the fixture's listener stays
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/missions/kinds/DestroyWaveMission.h"
 #include "game/missions/objectives/MissionDestructibles.h"
@@ -25,7 +26,6 @@ namespace {
 class DestroyWaveTest : public ::testing::Test {
 protected:
     DestroyWaveTest() {
-        EventManager::ClearAll();
         PlayerData::CurrentEnemy.reset();
         MissionEvents::OnMissionInitialize.Add(this, [this](Mission*) { ++announced; });
         MissionEvents::OnMissionBegin.Add(this, [this] { ++begun; });
@@ -33,7 +33,7 @@ protected:
     }
     ~DestroyWaveTest() override {
         engine.Reset();
-        EventManager::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         PlayerData::CurrentEnemy.reset();
     }
 

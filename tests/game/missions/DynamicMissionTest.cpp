@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/missions/kinds/DynamicMission.h"
@@ -50,7 +51,6 @@ constexpr const char* kEscortTypes[] = {"Grimjaw", "RisingSun"};
 class DynamicMissionTest : public ::testing::Test {
 protected:
     DynamicMissionTest() {
-        EventManager::ClearAll();
         PlayerData::CurrentEnemy.reset();
         PlayerData::CurrentAlly.reset();
         builtShips = &spawned;
@@ -59,7 +59,7 @@ protected:
     ~DynamicMissionTest() override {
         engine.Reset();
         builtShips = nullptr;
-        EventManager::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         PlayerData::CurrentEnemy.reset();
         PlayerData::CurrentAlly.reset();
     }
@@ -278,8 +278,6 @@ namespace {
 
 TEST(MissionDestroySceneTest, HoldsTheEncounterMissionAndAConnectedSpawnGraph) {
     engine::EngineTestHarness engine;
-    EventManager::ClearAll();
-    MissionEvents::ClearAll();
     engine::SceneManager::LoadScene("MissionDestroy");
     engine.Step();
     auto* network = engine::Object::FindObjectOfType<NodeNetwork>();
@@ -300,8 +298,6 @@ TEST(MissionDestroySceneTest, HoldsTheEncounterMissionAndAConnectedSpawnGraph) {
     EXPECT_LT(engine::ExecutionOrder::Get(typeid(DynamicMission)),
               engine::ExecutionOrder::Get(typeid(PlayerSpawner)));
     engine.Reset();
-    EventManager::ClearAll();
-    MissionEvents::ClearAll();
     PlayerData::CurrentEnemy.reset();
 }
 

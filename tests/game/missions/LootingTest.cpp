@@ -10,6 +10,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/items/goods/Inventory.h"
@@ -34,7 +35,6 @@ float AmountOf(const InventoryItemList& items, ItemType type) {
 class LootingTest : public ::testing::Test {
 protected:
     LootingTest() {
-        EventManager::ClearAll();
         PlayerData::CurrentEnemy = std::make_shared<MissionMap::EnemyShipData>();
         PlayerData::CurrentEnemy->Cargo = {Inventory::Stack(ItemType::Rum, 10),
                                            Inventory::Stack(ItemType::Silk, 5),
@@ -74,7 +74,7 @@ protected:
     ~LootingTest() override {
         engine.Reset();
         engine::Time::SetTimeScale(1.0f);
-        EventManager::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         PlayerData::CurrentEnemy.reset();
         PlayerData::BonusLoot.reset();
     }

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/missions/end/MissionEndScreenHandler.h"
 #include "game/missions/end/MissionEndStatusEvent.h"
@@ -21,7 +22,6 @@ namespace {
 class MissionFinishEventsTest : public ::testing::Test {
 protected:
     MissionFinishEventsTest() {
-        EventManager::ClearAll();
         LostFocusState::PauseOnLostFocus = true;
         engine::GameObject* root = engine::GameObject::Create("VictoryAnimation");
         for (const char* name : {"Banner", "Confetti", "Hud", "Skull", "Crosshair"}) {
@@ -39,7 +39,7 @@ protected:
         engine.Step();
     }
     ~MissionFinishEventsTest() override {
-        EventManager::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         engine::Time::SetTimeScale(1.0f);
         LostFocusState::PauseOnLostFocus = true;
     }

@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -35,7 +36,6 @@ using engine::Vector3;
 class MissionTest : public ::testing::Test {
 protected:
     MissionTest() {
-        EventManager::ClearAll();
         engine::LocalizationManager::SetCurrentLanguage("English");
         MissionEvents::OnMissionInitialize.Add(this,
                                                [this](Mission*) { events.push_back("init"); });
@@ -50,7 +50,7 @@ protected:
     }
     ~MissionTest() override {
         engine.Reset();
-        EventManager::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
     }
 
     engine::Transform* Ship(const char* name = "Ship") {

@@ -39,9 +39,6 @@ protected:
         Clear();
     }
     static void Clear() {
-        EventManager::ClearAll();
-        MissionEvents::ClearAll();
-        PlayerData::ResetForTests();
         QuestManager::SetCurrentSettlementQuest(nullptr);
     }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "game/ai/ships/AllyHealth.h"
 #include "game/ai/ships/CompanionHealth.h"
 #include "game/ai/ships/Enemy.h"
@@ -68,7 +69,6 @@ const engine::RegisterTemplate kEnemy("Tests/Settlement/Enemy", [](engine::GameO
 class SettlementBattleTest : public ::testing::Test {
 protected:
     SettlementBattleTest() {
-        EventManager::ClearAll();
         PlayerData::CurrentEnemy.reset();
         PlayerData::SettlementID = LocationID::None;
         builtShips = &spawned;
@@ -82,7 +82,7 @@ protected:
         engine.Reset();
         builtShips = nullptr;
         QuestManager::SetCurrentSettlementQuest(nullptr);
-        EventManager::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         PlayerData::CurrentEnemy.reset();
         PlayerData::SettlementID = LocationID::None;
     }

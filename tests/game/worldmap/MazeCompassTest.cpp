@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/ships/view/MazeCompass.h"
@@ -24,7 +25,7 @@ protected:
         MissionMapEvents::OnMazeFinished.Add(this, [this] { ++finished; });
     }
     ~MazeCompassTest() override {
-        MissionMapEvents::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         engine.Reset();
     }
     MazeWayPoints* Course(int checkpoints) {

@@ -10,6 +10,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/core/testing/TempFolder.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
@@ -33,7 +34,6 @@ class EndlessManagerTest : public ::testing::Test {
 protected:
     EndlessManagerTest() {
         engine::Paths::SetDataDir(dataDir.path());
-        EventManager::ClearAll();
         EventManager::OnWaveStart.Add(this, [this](int w) { started.push_back(w); });
         EventManager::OnWaveClear.Add(this, [this](int w) { cleared.push_back(w); });
         EventManager::OnShowVictoryAnimation.Add(this, [this](std::function<void()>) { ++wins; });
@@ -41,8 +41,7 @@ protected:
     }
     ~EndlessManagerTest() override {
         engine.Reset();
-        LoadInScenes::ResetForTests();
-        EventManager::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
     }
 
     void Graph() {
