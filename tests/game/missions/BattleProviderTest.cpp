@@ -12,7 +12,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Paths.h"
 #include "engine/core/testing/EngineTestHarness.h"
-#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/core/testing/TempFolder.h"
 #include "game/ai/ships/EnemyHealth.h"
 #include "game/foundation/events/EventManager.h"
@@ -33,10 +32,7 @@ namespace {
 class BattleProviderTest : public ::testing::Test {
 protected:
     BattleProviderTest() { engine::Paths::SetDataDir(dataDir.path()); }
-    ~BattleProviderTest() override {
-        engine.Reset();
-        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
-    }
+    ~BattleProviderTest() override { engine.Reset(); }
 
     template <class H>
     static H* Ship(const char* name) {

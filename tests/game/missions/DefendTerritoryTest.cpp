@@ -11,7 +11,6 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
-#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -56,10 +55,7 @@ protected:
         MissionEvents::OnExternalFailMission.Add(this, [this] { ++fails; });
         MissionEvents::OnClearEnableSceneObjectsCondition.Add(this, [this] { ++clears; });
     }
-    ~DefendTerritoryTest() override {
-        engine.Reset();
-        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
-    }
+    ~DefendTerritoryTest() override { engine.Reset(); }
 
     // The defence with four spawn points 100 units apart, one territory zone of radius 20 at
     // the origin and two target points; `difficulty` < 0 leaves the scene loader out.

@@ -10,7 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/testing/EngineTestHarness.h"
-#include "engine/core/testing/StaticPhaseReset.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/missions/kinds/DestroyWaveMission.h"
 #include "game/missions/objectives/MissionDestructibles.h"
@@ -33,7 +32,6 @@ protected:
     }
     ~DestroyWaveTest() override {
         engine.Reset();
-        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         PlayerData::CurrentEnemy.reset();
     }
 

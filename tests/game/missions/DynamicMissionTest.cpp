@@ -13,7 +13,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
-#include "engine/core/testing/StaticPhaseReset.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/missions/kinds/DynamicMission.h"
@@ -59,7 +58,6 @@ protected:
     ~DynamicMissionTest() override {
         engine.Reset();
         builtShips = nullptr;
-        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         PlayerData::CurrentEnemy.reset();
         PlayerData::CurrentAlly.reset();
     }

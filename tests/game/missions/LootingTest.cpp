@@ -10,7 +10,6 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
-#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/items/goods/Inventory.h"
@@ -74,7 +73,6 @@ protected:
     ~LootingTest() override {
         engine.Reset();
         engine::Time::SetTimeScale(1.0f);
-        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         PlayerData::CurrentEnemy.reset();
         PlayerData::BonusLoot.reset();
     }

@@ -10,7 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
-#include "engine/core/testing/StaticPhaseReset.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/missions/end/MissionEndScreenHandler.h"
 #include "game/missions/end/MissionEndStatusEvent.h"
@@ -39,7 +38,6 @@ protected:
         engine.Step();
     }
     ~MissionFinishEventsTest() override {
-        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         engine::Time::SetTimeScale(1.0f);
         LostFocusState::PauseOnLostFocus = true;
     }
@@ -52,10 +50,10 @@ protected:
     engine::GameObject* skull() const { return objects[3]; }
     engine::GameObject* crosshair() const { return objects[4]; }
 
-    engine::EngineTestHarness engine;
     std::vector<engine::GameObject*> objects;
     MissionFinishEvents* events = nullptr;
     std::vector<std::string> journal;
+    engine::EngineTestHarness engine;
 };
 
 TEST_F(MissionFinishEventsTest, VictoryOpensTheMenuBeforeItsObjectsGoOff) {

@@ -12,7 +12,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
-#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -48,10 +47,7 @@ protected:
         EventManager::OnShowDefeatAnimation.Add(
             this, [this](const std::function<void()>&) { events.push_back("defeat"); });
     }
-    ~MissionTest() override {
-        engine.Reset();
-        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
-    }
+    ~MissionTest() override { engine.Reset(); }
 
     engine::Transform* Ship(const char* name = "Ship") {
         return engine::GameObject::Create(name)->transform();

@@ -13,7 +13,6 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
-#include "engine/core/testing/StaticPhaseReset.h"
 #include "game/ai/ships/AllyHealth.h"
 #include "game/ai/ships/CompanionHealth.h"
 #include "game/ai/ships/Enemy.h"
@@ -82,7 +81,6 @@ protected:
         engine.Reset();
         builtShips = nullptr;
         QuestManager::SetCurrentSettlementQuest(nullptr);
-        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         PlayerData::CurrentEnemy.reset();
         PlayerData::SettlementID = LocationID::None;
     }

@@ -11,7 +11,6 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
-#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -62,10 +61,7 @@ protected:
         });
         engine::Object::Instantiate(engine::Templates::Find(content::Essentials::kSpawnManager));
     }
-    ~MortarWeaponsTest() override {
-        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
-        ShipProfile::Set(nullptr);
-    }
+    ~MortarWeaponsTest() override { ShipProfile::Set(nullptr); }
 
     // A ship at the origin facing +z, with one gun of one muzzle, damage 10 per shot.
     template <class T>

@@ -10,7 +10,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
-#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -52,7 +51,6 @@ protected:
         screen->SetActive(true);
         engine.Step();
     }
-    ~TargettingTest() override { engine::ResetStaticPhase(engine::StaticState::Phase::Events); }
 
     // A target straight ahead of the camera at `z` (x moves it aside): a CharacterShip of
     // `size` unless it is a fort, with a hull box and a Health.

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/testing/EngineTestHarness.h"
-#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/ships/view/MazeCompass.h"
@@ -24,10 +23,7 @@ protected:
             this, [this](engine::Transform* point) { announced.push_back(point); });
         MissionMapEvents::OnMazeFinished.Add(this, [this] { ++finished; });
     }
-    ~MazeCompassTest() override {
-        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
-        engine.Reset();
-    }
+    ~MazeCompassTest() override { engine.Reset(); }
     MazeWayPoints* Course(int checkpoints) {
         engine::GameObject* go = engine::GameObject::Create("Maze");
         go->SetActive(false);

@@ -10,7 +10,6 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
-#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/core/testing/TempFolder.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
@@ -39,10 +38,7 @@ protected:
         EventManager::OnShowVictoryAnimation.Add(this, [this](std::function<void()>) { ++wins; });
         EventManager::OnShowDefeatAnimation.Add(this, [this](std::function<void()>) { ++losses; });
     }
-    ~EndlessManagerTest() override {
-        engine.Reset();
-        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
-    }
+    ~EndlessManagerTest() override { engine.Reset(); }
 
     void Graph() {
         engine::GameObject* holder = engine::GameObject::Create("Nodes");
