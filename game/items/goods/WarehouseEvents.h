@@ -51,17 +51,4 @@ public:
     }
 
     static void TransferAllToWarehouse() { OnTransferAllToWarehouse.Raise(); }
-
-    static void ClearAll() {
-        OnBoardingDefeatedCrewTransferAmount.Clear();
-        OnBoardingPlayerCrewTransferAmount.Clear();
-        OnBoardingTakeAll.Clear();
-        OnBoardingLeave.Clear();
-        OnBoardingSendToDock.Clear();
-        OnRegisterWarehouseInventory.Clear();
-        OnUnregisterWarehouseInventory.Clear();
-        OnRegisterShipInventory.Clear();
-        OnUnregisterShipInventory.Clear();
-        OnTransferAllToWarehouse.Clear();
-    }
 };

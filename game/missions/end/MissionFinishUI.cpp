@@ -39,6 +39,13 @@ using Quorvale::Utility::UtilityFunctions;
 
 namespace {
 
+// Forgets which battles were settled, the screens enabled and the clock set, as at start.
+void ForgetSettledBattles();
+
+}  // namespace
+
+namespace {
+
 // The battle last settled and its offers, so that opening the screen again in the same battle
 // shows what was offered and pays nothing twice. A battle is its encounter record and its
 // number: the next battle against the same record (the world map keeps it, a retry against a
@@ -53,7 +60,7 @@ struct Settlement {
 
 Settlement& Settled() {
     static Settlement settlement;
-    SALTREIGN_RESET_LOCAL(settlement, MissionFinishUI::ResetForTests());
+    SALTREIGN_RESET_LOCAL(settlement, ForgetSettledBattles());
     return settlement;
 }
 
@@ -77,7 +84,7 @@ constexpr int kStoryQuest3 = 4;
 
 // ---- services ----
 
-SALTREIGN_RESET_STATIC(MissionFinishUI::Clock, MissionFinishUI::ResetForTests());
+SALTREIGN_RESET_STATIC(MissionFinishUI::Clock, ForgetSettledBattles());
 
 bool MissionFinishUI::IsPremium() {
     return providers::Provider<IShop>::Get().IsPremium();
@@ -92,7 +99,7 @@ namespace {
 // The end screens that are enabled, in the order they were.
 std::vector<engine::Ref<MissionFinishUI>>& Enabled() {
     static std::vector<engine::Ref<MissionFinishUI>> screens;
-    SALTREIGN_RESET_LOCAL(screens, MissionFinishUI::ResetForTests());
+    SALTREIGN_RESET_LOCAL(screens, ForgetSettledBattles());
     return screens;
 }
 
@@ -114,11 +121,15 @@ MissionFinishUI* MissionFinishUI::Showing() {
     return nullptr;
 }
 
-void MissionFinishUI::ResetForTests() {
+namespace {
+
+void ForgetSettledBattles() {
     Enabled().clear();
     Settled() = Settlement();
-    Clock = nullptr;
+    MissionFinishUI::Clock = nullptr;
 }
+
+}  // namespace
 
 int MissionFinishUI::EnemyLevel(const MissionMap::EnemyShipData& record) {
     return record.MainShipTypeLevel ? record.MainShipTypeLevel->level : record.TotalLevel;

@@ -154,8 +154,6 @@ public:
 
     // The premium status the screen reads.
     static bool IsPremium();
-    // Forgets which battles were settled (tests).
-    static void ResetForTests();
     // The end screen that is showing (the one enabled last, if several are), or null.
     static MissionFinishUI* Showing();
 

@@ -74,7 +74,6 @@ public:
 class SeaTest : public ::testing::Test {
 protected:
     SeaTest() {
-        EventManager::ClearAll();
         ShipProfile::Set(nullptr);
         RegisterContentTypes();
         engine::RegisterPhysicsModule();
@@ -85,10 +84,7 @@ protected:
         engine.Step();
         Spawn(content::Essentials::kSpawnManager, {0.0f, -50.0f, 0.0f});
     }
-    ~SeaTest() override {
-        engine::Input::SetSource(nullptr);
-        EventManager::ClearAll();
-    }
+    ~SeaTest() override { engine::Input::SetSource(nullptr); }
 
     static engine::GameObject* Spawn(const char* path, engine::Vector3 at = {},
                                      engine::Quaternion rotation = engine::Quaternion::Identity()) {

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "game/ai/ships/AiTasks.h"
 #include "game/ai/ships/AllyOrders.h"
 #include "game/ai/ships/CompanionHealth.h"
@@ -58,11 +59,8 @@ bool Flag(engine::bt::BehaviorTree* tree, const char* name) {
 
 class AlliesTest : public ::testing::Test {
 protected:
-    AlliesTest() {
-        EventManager::ClearAll();
-        RegisterAiTasks();
-    }
-    ~AlliesTest() override { EventManager::ClearAll(); }
+    AlliesTest() { RegisterAiTasks(); }
+    ~AlliesTest() override { engine::ResetStaticPhase(engine::StaticState::Phase::Events); }
 
     CountingCompanion* Companion(bool withData) {
         engine::GameObject* go = engine::GameObject::Create("Companion");
@@ -227,7 +225,7 @@ TEST_F(StoryEnemyTest, HitsTurnACombatantHostileOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EventManager::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         StoryEnemy* ship = Story(c.attackTree);
         ship->NonCombatant = c.nonCombatant;
         ship->Wait();

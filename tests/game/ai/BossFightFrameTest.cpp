@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/ai/bosses/BossBattleManager.h"
 #include "game/ai/bosses/BossHealth.h"
@@ -186,7 +187,7 @@ TEST_F(BossFightFrameTest, VictoryAndDefeatRunOnceBetweenThemAndPayTheBossLevel)
     };
     for (const Case& c : {Case{true, true, 4.0f}, Case{true, false, 0.5f}, Case{false, true, 1}}) {
         engine.Reset();
-        EventManager::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         int victories = 0;
         int defeats = 0;
         EventManager::OnShowVictoryAnimation.Add(
@@ -217,7 +218,7 @@ TEST_F(BossFightFrameTest, VictoryAndDefeatRunOnceBetweenThemAndPayTheBossLevel)
     }
     // The other way round: the player's death first.
     engine.Reset();
-    EventManager::ClearAll();
+    engine::ResetStaticPhase(engine::StaticState::Phase::Events);
     int victories = 0;
     int defeats = 0;
     EventManager::OnShowVictoryAnimation.Add([&victories](std::function<void()>) { ++victories; });

@@ -38,7 +38,6 @@ constexpr const char* kPool = "Test/Bosses/Pool";
 class BossTest : public ::testing::Test {
 protected:
     BossTest() {
-        EventManager::ClearAll();
         engine::RegisterPhysicsModule();
         PlayerData::CurrentEnemy = nullptr;
         engine::Templates::Register(kMarker,
@@ -47,7 +46,6 @@ protected:
     }
     ~BossTest() override {
         engine::Time::SetTimeScale(1.0f);
-        EventManager::ClearAll();
         PlayerData::CurrentEnemy = nullptr;
     }
 

@@ -207,14 +207,15 @@ TEST_F(EnemyTest, KillSilencesTheShipForGood) {
 }
 
 TEST_F(EnemyTest, DeathHidesTheMarkerAndCostsStandingOnlyWhenItAffectsAffinity) {
-    // The nations note each sunk ship that costs standing.
+    // The nations note each sunk ship that costs standing. They hold the note themselves, so a
+    // ship that the engine's teardown sinks after this test writes into nothing that is gone.
     struct NotedNations : INations {
-        explicit NotedNations(std::vector<Factions>& standings) : standings(standings) {}
         void FactionShipKilled(Factions f) override { standings.push_back(f); }
-        std::vector<Factions>& standings;
+        std::vector<Factions> standings;
     };
-    std::vector<Factions> standings;
-    providers::Provider<INations>::Install(std::make_unique<NotedNations>(standings));
+    auto nations = std::make_unique<NotedNations>();
+    const std::vector<Factions>& standings = nations->standings;
+    providers::Provider<INations>::Install(std::move(nations));
     Enemy* counted = Wanderer({0, 0, -100});
     counted->Faction = Factions::Dutch;
     auto* circle = engine::GameObject::Create("Circle", counted->transform());
@@ -223,7 +224,6 @@ TEST_F(EnemyTest, DeathHidesTheMarkerAndCostsStandingOnlyWhenItAffectsAffinity) 
     neutral->AffectsAffinity = false;
     static_cast<EnemyHealth*>(counted->health())->SetKill();
     static_cast<EnemyHealth*>(neutral->health())->SetKill();
-    providers::Provider<INations>::Reset();
     EXPECT_EQ(standings, std::vector<Factions>{Factions::Dutch});
     EXPECT_FALSE(circle->activeSelf());
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "game/ai/ships/AllyHealth.h"
 #include "game/ai/ships/CompanionHealth.h"
 #include "game/ai/ships/EnemyHealth.h"
@@ -18,8 +19,7 @@ namespace {
 
 class HealthVariantsTest : public ::testing::Test {
 protected:
-    HealthVariantsTest() { EventManager::ClearAll(); }
-    ~HealthVariantsTest() override { EventManager::ClearAll(); }
+    ~HealthVariantsTest() override { engine::ResetStaticPhase(engine::StaticState::Phase::Events); }
 
     template <class H>
     H* Make(float hull) {

@@ -68,14 +68,12 @@ T Var(engine::bt::BehaviorTree* tree, const char* name) {
 class RoleSetUpTest : public ::testing::Test {
 protected:
     RoleSetUpTest() {
-        EventManager::ClearAll();
         RegisterContentTypes();
         RegisterAiTasks();
         BattleLayers::Ensure();
         engine::bt::GlobalVariables::Instance().Reset();
         for (int i = 0; i < 5; ++i) trees.push_back(RoleTree("Role" + std::to_string(i)));
     }
-    ~RoleSetUpTest() override { EventManager::ClearAll(); }
 
     // A placed ship with its tree and agent; `configure` sets the role before it is created.
     SetAI* Placed(SetAI::AItype role, const std::function<void(SetAI&)>& configure = {}) {
@@ -217,7 +215,6 @@ TEST_F(RoleSetUpTest, KeepDistancesFromThisShipAndThePlayersShip) {
         EventManager::RegisterShipSize(player->transform(), 12.0f);
         EXPECT_FLOAT_EQ(Var<float>(tree, "moveDistance"), c.move);
         EXPECT_FLOAT_EQ(Var<float>(tree, "stopDistance"), c.stop);
-        EventManager::ClearAll();
     }
 }
 

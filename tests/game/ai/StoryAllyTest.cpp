@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "game/ai/ships/StoryAlly.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/profile/account/PlayerData.h"
@@ -34,16 +35,13 @@ public:
 class StoryAllyTest : public ::testing::Test {
 protected:
     StoryAllyTest() {
-        EventManager::ClearAll();
         engine::bt::GlobalVariables::Instance().Reset();
-        SecurePlayerPrefs::ResetForTests();
         QuestManager::SetCurrentSettlementQuest(nullptr);
     }
     ~StoryAllyTest() override {
         QuestManager::SetCurrentSettlementQuest(nullptr);
         PlayerData::ConvoyHealthModifier = 0.0f;
-        SecurePlayerPrefs::ResetForTests();
-        EventManager::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
     }
 
     // An ally whose health has `hull` start health, not yet started.
@@ -96,7 +94,7 @@ TEST_F(StoryAllyTest, DeadTargetIsReplacedByARandomRemainingEnemy) {
     std::set<std::string> picked;
     for (int seed = 0; seed < 20; ++seed) {
         engine::Random::InitState(seed);
-        EventManager::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         StoryAlly* ally = Ally();
         engine::Transform* first = EnemyShip("First");
         engine::Transform* second = EnemyShip("Second");
@@ -149,7 +147,6 @@ TEST_F(StoryAllyTest, HealthSetUpBySettlementQuest) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EventManager::ClearAll();
         QuestManager::SetCurrentSettlementQuest(nullptr);
         if (c.quest) ConvoyQuest(c.convoy);
         PlayerData::ConvoyHealthModifier = 0.4f;
@@ -181,7 +178,7 @@ TEST_F(StoryAllyTest, SavedHealthIsTheHullFractionAndAMissingStartHealthSavesNot
     EXPECT_FLOAT_EQ(PlayerData::ConvoyHealthModifier, 0.25f);
     EXPECT_FLOAT_EQ(SecurePlayerPrefs::GetFloat("SettlementConvoyHealth", -1.0f), 0.25f);
 
-    EventManager::ClearAll();
+    engine::ResetStaticPhase(engine::StaticState::Phase::Events);
     StoryAlly* unset = Ally(-1.0f);
     (void)unset;
     EventManager::SaveAllyHealth();

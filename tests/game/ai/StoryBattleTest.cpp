@@ -7,6 +7,7 @@
 
 #include "engine/bt/ExternalBehavior.h"
 #include "engine/core/Object.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "game/ai/ships/EndlessAI.h"
 #include "game/ai/ships/StoryAlly.h"
 #include "game/ai/ships/StoryEnemy.h"
@@ -29,11 +30,10 @@ namespace {
 
 class StoryBattleTest : public aitest::SeaTest {
 protected:
-    StoryBattleTest() { MissionEvents::ClearAll(); }
     ~StoryBattleTest() override {
         QuestManager::StoryQuest = nullptr;
         PlayerData::CurrentEnemy = nullptr;
-        MissionEvents::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
     }
     static void StoryQuest(StoryQuestID id) {
         auto quest = std::make_shared<Quest>();
@@ -127,7 +127,9 @@ TEST_F(StoryBattleTest, AmbushReleasesTheFinalOrCompletesTheObjective) {
     EXPECT_EQ(make(true), StoryEnemyState::None);
     EXPECT_EQ(cleared, 1);
 
-    EventManager::ClearAll();
+    // The ambushes above leave the battle; an ambush with no ships left completes alone.
+    for (SequentialAttack* attack : engine::Object::FindObjectsOfType<SequentialAttack>())
+        engine::Object::DestroyImmediate(attack->gameObject());
     engine::GameObject* empty = engine::GameObject::Create("EmptyAmbush");
     empty->AddComponent<SequentialAttack>()->StartKillRemainingEnemies();
     engine.StepSeconds(0.5f);

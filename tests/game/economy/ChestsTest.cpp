@@ -141,10 +141,8 @@ protected:
                                std::make_shared<GemTreasure>()};
         db->GlobalTreasuryItems = data;
         catalogue = std::make_unique<TreasureCatalogue>(*data);
-        UpgradeMaterials::ResetForTests();
     }
     void TearDown() override {
-        UpgradeMaterials::ResetForTests();
         catalogue.reset();
         EconomyTest::TearDown();
     }

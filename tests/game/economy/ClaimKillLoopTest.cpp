@@ -78,7 +78,6 @@ public:
     }
     void TearDown() override {
         engine::tween::Tweens::KillAll();
-        IAPManager::ResetForTests();
         IAPManager::SetIAPProductsData(nullptr);
         GemMineTest::TearDown();
     }
@@ -89,7 +88,7 @@ public:
 
     // Material cards owned as the store holds them.
     static int StoredCards() {
-        UpgradeMaterials::ResetForTests();
+        UpgradeMaterials::LoadOwnedMaterial();
         return Cards();
     }
     // What a chest may hold: cards, gold and gems.

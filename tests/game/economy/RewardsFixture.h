@@ -28,7 +28,6 @@ class RewardsTest : public EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        UpgradeMaterials::ResetForTests();
         auto data = std::make_shared<TreasuryItemsData>();
         for (auto [id, rarity] :
              {std::tuple{"Normal", 50}, std::tuple{"Rare", 30}, std::tuple{"Epic", 20}}) {
@@ -52,7 +51,6 @@ protected:
     }
     void TearDown() override {
         engine::tween::Tweens::KillAll();
-        UpgradeMaterials::ResetForTests();
         EconomyTest::TearDown();
     }
 

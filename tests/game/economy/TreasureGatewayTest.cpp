@@ -133,7 +133,6 @@ TEST_F(TreasureGatewayTest, WithoutAShowableRoomTheChestsAreGrantedUnseenAndCall
         {"no loader", false, true, false},
     };
     for (const Case& c : cases) {
-        TreasureSceneLoaderUI::ResetForTests();
         if (c.loader && !loader) MakeLoader();
         if (!c.loader && loader) {
             engine::Object::DestroyImmediate(loader->gameObject());

@@ -66,7 +66,6 @@ protected:
     }
     void TearDown() override {
         engine::tween::Tweens::KillAll();
-        IAPManager::ResetForTests();
         IAPManager::SetIAPProductsData(nullptr);
         RewardsTest::TearDown();
     }

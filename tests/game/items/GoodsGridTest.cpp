@@ -302,7 +302,10 @@ TEST_F(GoodsGridTest, TheWarehouseEventsCallTheirListenersOfTheRaise) {
     grid->gameObject()->SetActive(true);
     EXPECT_EQ(registered, (std::vector<Inventory*>{grid, grid}));
     EXPECT_EQ(unregistered, (std::vector<Inventory*>{grid}));
-    WarehouseEvents::ClearAll();  // the listeners die with this test
+    // The listeners die with this test: they leave before the grid is torn down.
+    WarehouseEvents::OnBoardingTakeAll.RemoveAll(&first);
+    WarehouseEvents::OnRegisterWarehouseInventory.RemoveAll(&first);
+    WarehouseEvents::OnUnregisterWarehouseInventory.RemoveAll(&first);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -33,8 +34,8 @@ class HubExtrasTest : public ::testing::Test {
 protected:
     ~HubExtrasTest() override {
         engine::Time::SetTimeScale(1.0f);
-        EventManager::ClearAll();
-        HubEvents::ClearAll();
+        // The tests' listeners hear nothing of the teardown.
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         engine.Reset();
     }
     engine::EngineTestHarness engine{1.0f / 30.0f};

@@ -29,10 +29,7 @@ protected:
         RegisterContentTypes();
         engine::RegisterNavModule();  // the walkers' agents move
     }
-    ~TestTownTest() override {
-        HubEvents::ClearAll();
-        engine.Reset();
-    }
+    ~TestTownTest() override { engine.Reset(); }
     engine::EngineTestHarness engine{1.0f / 30.0f};
 };
 

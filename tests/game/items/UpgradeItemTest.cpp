@@ -162,10 +162,9 @@ TEST(UpgradeMaterialsTest, LevelAmountsSplitIntoCards) {
 }
 
 TEST_F(UpgradeItemTest, OwnedCardsAreABareIntegerArrayInTheSaveStore) {
-    UpgradeMaterials::ResetForTests();
     EXPECT_TRUE(UpgradeMaterials::OwnedUpgradeMaterials().empty()) << "nothing saved yet";
     ItemsProfile::Get().SetString("OwnedUpgradeMaterial", "[3,0,2,1,7]");
-    UpgradeMaterials::ResetForTests();
+    UpgradeMaterials::LoadOwnedMaterial();
     EXPECT_EQ(UpgradeMaterials::OwnedUpgradeMaterials(), (std::vector<int>{3, 0, 2, 1, 7}))
         << "a tier above 3 is kept";
     UpgradeMaterials::SplitIntoCards(31, UpgradeMaterials::OwnedUpgradeMaterials());
@@ -174,9 +173,8 @@ TEST_F(UpgradeItemTest, OwnedCardsAreABareIntegerArrayInTheSaveStore) {
     UpgradeMaterials::AddMaterials();
     EXPECT_EQ(ItemsProfile::Get().GetString("OwnedUpgradeMaterial", ""), "[1000,1000,1000,1000,7]");
     ItemsProfile::Get().SetString("OwnedUpgradeMaterial", "{not a list");
-    UpgradeMaterials::ResetForTests();
+    UpgradeMaterials::LoadOwnedMaterial();
     EXPECT_TRUE(UpgradeMaterials::OwnedUpgradeMaterials().empty());
-    UpgradeMaterials::ResetForTests();
 }
 
 }  // namespace

@@ -29,7 +29,6 @@ namespace {
 class BattleEndTest : public ::testing::Test {
 protected:
     BattleEndTest() {
-        EventManager::ClearAll();
         Quorvale::UI::MenuManager::SetGlobalMenus(nullptr);
         engine::SceneManager::LoadScene(content::TestSea::kSceneName);
         engine.Step();
@@ -44,7 +43,6 @@ protected:
         engine.Step();
     }
     ~BattleEndTest() override {
-        EventManager::ClearAll();
         engine::Time::SetTimeScale(1.0f);
         LostFocusState::PauseOnLostFocus = true;
     }

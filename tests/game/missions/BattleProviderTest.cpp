@@ -31,14 +31,8 @@ namespace {
 
 class BattleProviderTest : public ::testing::Test {
 protected:
-    BattleProviderTest() {
-        engine::Paths::SetDataDir(dataDir.path());
-        EventManager::ClearAll();
-    }
-    ~BattleProviderTest() override {
-        engine.Reset();
-        EventManager::ClearAll();
-    }
+    BattleProviderTest() { engine::Paths::SetDataDir(dataDir.path()); }
+    ~BattleProviderTest() override { engine.Reset(); }
 
     template <class H>
     static H* Ship(const char* name) {

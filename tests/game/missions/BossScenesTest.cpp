@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/physics/Physics.h"
 #include "game/ai/bosses/BossHealth.h"
 #include "game/ai/bosses/KrakenBossManager.h"
@@ -24,7 +25,6 @@ using namespace Quorvale::Saltreign::Bosses;
 class BossScenesTest : public ::testing::Test {
 protected:
     BossScenesTest() {
-        EventManager::ClearAll();
         RegisterContentTypes();
         engine::RegisterPhysicsModule();
         auto* go = engine::GameObject::Create("Player");
@@ -36,7 +36,7 @@ protected:
         player->ResetHealth();
         engine::Object::DontDestroyOnLoad(go);
     }
-    ~BossScenesTest() override { EventManager::ClearAll(); }
+    ~BossScenesTest() override { engine::ResetStaticPhase(engine::StaticState::Phase::Events); }
     engine::EngineTestHarness engine{0.05f};
 };
 

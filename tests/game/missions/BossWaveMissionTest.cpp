@@ -17,6 +17,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/ai/bosses/BossHealth.h"
@@ -59,7 +60,6 @@ void BuildTentacle(engine::GameObject& root, bool enemy) {
 class BossWaveMissionTest : public ::testing::Test {
 protected:
     BossWaveMissionTest() {
-        EventManager::ClearAll();
         RegisterContentTypes();
         engine::RegisterPhysicsModule();
         engine::Templates::Register(kTentacle,
@@ -76,7 +76,9 @@ protected:
         player->StartHealth = 1000.0f;
         player->ResetHealth();
     }
-    ~BossWaveMissionTest() override { EventManager::ClearAll(); }
+    ~BossWaveMissionTest() override {
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
+    }
 
     template <class M = BossWaveMission>
     M* Mission(std::vector<int> waves) {

@@ -15,11 +15,7 @@ namespace {
 
 class ConvoyTest : public ::testing::Test {
 protected:
-    ConvoyTest() { EventManager::ClearAll(); }
-    ~ConvoyTest() override {
-        engine.Reset();
-        EventManager::ClearAll();
-    }
+    ~ConvoyTest() override { engine.Reset(); }
     Health* Ship(float start) {
         engine::GameObject* go = engine::GameObject::Create("Convoy ship");
         auto* health = go->AddComponent<Health>();

@@ -50,16 +50,12 @@ const engine::RegisterTemplate kAttackerTemplate(kAttacker, [](engine::GameObjec
 class DefendTerritoryTest : public ::testing::Test {
 protected:
     DefendTerritoryTest() {
-        EventManager::ClearAll();
         engine::RegisterPhysicsModule();
         BattleLayers::Ensure();  // the battle's layers, whatever ran before
         MissionEvents::OnExternalFailMission.Add(this, [this] { ++fails; });
         MissionEvents::OnClearEnableSceneObjectsCondition.Add(this, [this] { ++clears; });
     }
-    ~DefendTerritoryTest() override {
-        engine.Reset();
-        EventManager::ClearAll();
-    }
+    ~DefendTerritoryTest() override { engine.Reset(); }
 
     // The defence with four spawn points 100 units apart, one territory zone of radius 20 at
     // the origin and two target points; `difficulty` < 0 leaves the scene loader out.
@@ -154,10 +150,7 @@ TEST_F(DefendTerritoryTest, SpawnsFollowTheWeightBudgetOfTheDifficulty) {
                       for (const auto& s : c.spawns) sum += s.second;
                       return sum;
                   }()));
-        engine.Reset();
-        EventManager::ClearAll();
-        MissionEvents::ClearAll();
-        MissionEvents::OnExternalFailMission.Add(this, [this] { ++fails; });
+        engine.Reset();  // the fixture's listener stays
     }
 }
 

@@ -25,7 +25,6 @@ namespace {
 class DestroyWaveTest : public ::testing::Test {
 protected:
     DestroyWaveTest() {
-        EventManager::ClearAll();
         PlayerData::CurrentEnemy.reset();
         MissionEvents::OnMissionInitialize.Add(this, [this](Mission*) { ++announced; });
         MissionEvents::OnMissionBegin.Add(this, [this] { ++begun; });
@@ -33,7 +32,6 @@ protected:
     }
     ~DestroyWaveTest() override {
         engine.Reset();
-        EventManager::ClearAll();
         PlayerData::CurrentEnemy.reset();
     }
 

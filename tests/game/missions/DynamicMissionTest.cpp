@@ -50,7 +50,6 @@ constexpr const char* kEscortTypes[] = {"Grimjaw", "RisingSun"};
 class DynamicMissionTest : public ::testing::Test {
 protected:
     DynamicMissionTest() {
-        EventManager::ClearAll();
         PlayerData::CurrentEnemy.reset();
         PlayerData::CurrentAlly.reset();
         builtShips = &spawned;
@@ -59,7 +58,6 @@ protected:
     ~DynamicMissionTest() override {
         engine.Reset();
         builtShips = nullptr;
-        EventManager::ClearAll();
         PlayerData::CurrentEnemy.reset();
         PlayerData::CurrentAlly.reset();
     }
@@ -278,8 +276,6 @@ namespace {
 
 TEST(MissionDestroySceneTest, HoldsTheEncounterMissionAndAConnectedSpawnGraph) {
     engine::EngineTestHarness engine;
-    EventManager::ClearAll();
-    MissionEvents::ClearAll();
     engine::SceneManager::LoadScene("MissionDestroy");
     engine.Step();
     auto* network = engine::Object::FindObjectOfType<NodeNetwork>();
@@ -300,8 +296,6 @@ TEST(MissionDestroySceneTest, HoldsTheEncounterMissionAndAConnectedSpawnGraph) {
     EXPECT_LT(engine::ExecutionOrder::Get(typeid(DynamicMission)),
               engine::ExecutionOrder::Get(typeid(PlayerSpawner)));
     engine.Reset();
-    EventManager::ClearAll();
-    MissionEvents::ClearAll();
     PlayerData::CurrentEnemy.reset();
 }
 

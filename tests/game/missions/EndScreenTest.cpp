@@ -84,7 +84,6 @@ class EndScreenTest : public account_test::AccountTest {
 protected:
     void SetUp() override {
         account_test::AccountTest::SetUp();
-        engine::PlayerPrefs::ResetCache();
         engine::PlayerPrefs::DeleteAll();
         MissionFinishUI::Clock = [this] { return clock; };
         EscapeHandler::SetUnSafeInstance(nullptr);
@@ -105,7 +104,6 @@ protected:
         if (EscapeHandler* escape = EscapeHandler::UnSafeInstance()) {
             engine::Object::DestroyImmediate(escape->gameObject());
         }
-        engine::PlayerPrefs::ResetCache();
         account_test::AccountTest::TearDown();
     }
 
@@ -209,7 +207,6 @@ TEST_F(EndScreenTest, EachKindOfRecordOffersItsAmountsAndAdvancesItsQuestline) {
                           {"other", false, false, {101, 4, 153, 6}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MissionFinishUI::ResetForTests();
         MissionFinishUI::Clock = [this] { return clock; };
         Account* a = Profile();
         a->SetCurrentMainQuestIndex(2);
@@ -401,8 +398,6 @@ TEST_F(EndScreenTest, DefeatsGoHomeWithOrWithoutTheCargo) {
         {"keep-cargo video", Leave::KeepCargoVideo, 0, SceneState::Hub, 5, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MissionFinishUI::ResetForTests();
-        LoadInScenes::ResetForTests();
         engine::Time::SetTimeScale(1.0f);
         Account* a = Profile();
         a->GetInventoryItem(InventoryType::ShipInventory).clear();
@@ -690,7 +685,6 @@ TEST_F(LegendaryEndScreenTest, TheShipsRewardListIsTheOneOfferAndTheClaimPaysIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MissionFinishUI::ResetForTests();
         SecurePlayerPrefs::DeleteKey(LegendaryShipSaveDataHelper::kKey);
         chest->claimed = videoChest->claimed = 0;
         premium = c.premium;
@@ -760,7 +754,6 @@ TEST_F(LegendaryEndScreenTest, TheBossScreenTakesOnlyABossAndMarksItInTheBossLis
     };
     for (const Case& c : {Case{"legendary record", false}, Case{"boss record", true}}) {
         SCOPED_TRACE(c.name);
-        MissionFinishUI::ResetForTests();
         Profile()->SetHardCurrency(0);
         PlayerData::CurrentEnemy = c.boss
                                        ? std::static_pointer_cast<MissionMap::EnemyShipData>(
@@ -780,7 +773,6 @@ TEST_F(LegendaryEndScreenTest, TheBossScreenTakesOnlyABossAndMarksItInTheBossLis
         Show(screen, false);
     }
     // And the legendary screen pays nothing for an ordinary encounter.
-    MissionFinishUI::ResetForTests();
     Profile()->SetHardCurrency(0);
     PlayerData::CurrentEnemy = Encounter(100.0f, 10);
     MissionCompleteLegendaryShipUI* screen = MakeLegendaryScreen();
@@ -816,7 +808,6 @@ TEST_F(LegendaryEndScreenTest, TheLegendaryAndBossMenusPayFromTheirClaimButton) 
     for (const Case& c :
          {Case{"MissionCompleteLegendary", false}, Case{"MissionCompleteBoss", true}}) {
         SCOPED_TRACE(c.menu);
-        MissionFinishUI::ResetForTests();
         Profile()->SetHardCurrency(0);
         engine::GameObject* canvas = engine::GameObject::Create("Canvas");
         made.push_back(canvas);

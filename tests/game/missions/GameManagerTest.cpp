@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/render/Camera.h"
 #include "game/ai/land/GroundEnemy.h"
 #include "game/ai/ships/Enemy.h"
@@ -53,7 +54,6 @@ protected:
 class GameManagerTest : public ::testing::Test {
 protected:
     GameManagerTest() {
-        EventManager::ClearAll();
         engine::bt::GlobalVariables::Instance().Reset();
         LostFocusState::PauseOnLostFocus = true;
         EventManager::OnShowLoot.Add(this, [this] { endings.emplace_back("loot"); });
@@ -67,7 +67,7 @@ protected:
         engine.Step();
     }
     ~GameManagerTest() override {
-        EventManager::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         engine::Time::SetTimeScale(1.0f);
         LostFocusState::PauseOnLostFocus = true;
     }

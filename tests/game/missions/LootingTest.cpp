@@ -34,7 +34,6 @@ float AmountOf(const InventoryItemList& items, ItemType type) {
 class LootingTest : public ::testing::Test {
 protected:
     LootingTest() {
-        EventManager::ClearAll();
         PlayerData::CurrentEnemy = std::make_shared<MissionMap::EnemyShipData>();
         PlayerData::CurrentEnemy->Cargo = {Inventory::Stack(ItemType::Rum, 10),
                                            Inventory::Stack(ItemType::Silk, 5),
@@ -74,7 +73,6 @@ protected:
     ~LootingTest() override {
         engine.Reset();
         engine::Time::SetTimeScale(1.0f);
-        EventManager::ClearAll();
         PlayerData::CurrentEnemy.reset();
         PlayerData::BonusLoot.reset();
     }

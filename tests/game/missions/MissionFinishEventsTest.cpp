@@ -21,7 +21,6 @@ namespace {
 class MissionFinishEventsTest : public ::testing::Test {
 protected:
     MissionFinishEventsTest() {
-        EventManager::ClearAll();
         LostFocusState::PauseOnLostFocus = true;
         engine::GameObject* root = engine::GameObject::Create("VictoryAnimation");
         for (const char* name : {"Banner", "Confetti", "Hud", "Skull", "Crosshair"}) {
@@ -39,7 +38,6 @@ protected:
         engine.Step();
     }
     ~MissionFinishEventsTest() override {
-        EventManager::ClearAll();
         engine::Time::SetTimeScale(1.0f);
         LostFocusState::PauseOnLostFocus = true;
     }
@@ -52,10 +50,10 @@ protected:
     engine::GameObject* skull() const { return objects[3]; }
     engine::GameObject* crosshair() const { return objects[4]; }
 
-    engine::EngineTestHarness engine;
     std::vector<engine::GameObject*> objects;
     MissionFinishEvents* events = nullptr;
     std::vector<std::string> journal;
+    engine::EngineTestHarness engine;
 };
 
 TEST_F(MissionFinishEventsTest, VictoryOpensTheMenuBeforeItsObjectsGoOff) {

@@ -35,7 +35,6 @@ using engine::Vector3;
 class MissionTest : public ::testing::Test {
 protected:
     MissionTest() {
-        EventManager::ClearAll();
         engine::LocalizationManager::SetCurrentLanguage("English");
         MissionEvents::OnMissionInitialize.Add(this,
                                                [this](Mission*) { events.push_back("init"); });
@@ -48,10 +47,7 @@ protected:
         EventManager::OnShowDefeatAnimation.Add(
             this, [this](const std::function<void()>&) { events.push_back("defeat"); });
     }
-    ~MissionTest() override {
-        engine.Reset();
-        EventManager::ClearAll();
-    }
+    ~MissionTest() override { engine.Reset(); }
 
     engine::Transform* Ship(const char* name = "Ship") {
         return engine::GameObject::Create(name)->transform();

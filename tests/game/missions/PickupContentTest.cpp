@@ -38,12 +38,7 @@ protected:
         engine.Reset();
         Clear();
     }
-    static void Clear() {
-        EventManager::ClearAll();
-        MissionEvents::ClearAll();
-        PlayerData::ResetForTests();
-        QuestManager::SetCurrentSettlementQuest(nullptr);
-    }
+    static void Clear() { QuestManager::SetCurrentSettlementQuest(nullptr); }
 
     engine::EngineTestHarness engine{0.05f};
 };

@@ -79,8 +79,6 @@ protected:
         Clear();
     }
     static void Clear() {
-        EventManager::ClearAll();
-        MissionEvents::ClearAll();
         PlayerData::CurrentEnemy.reset();
         PlayerData::CurrentAlly.reset();
         QuestManager::SetCurrentSettlementQuest(nullptr);

@@ -87,8 +87,6 @@ protected:
         Clear();
     }
     static void Clear() {
-        EventManager::ClearAll();
-        MissionEvents::ClearAll();
         PlayerData::CurrentEnemy.reset();
         QuestManager::SetCurrentSettlementQuest(nullptr);
         ShipProfile::Set(nullptr);

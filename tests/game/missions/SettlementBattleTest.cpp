@@ -68,7 +68,6 @@ const engine::RegisterTemplate kEnemy("Tests/Settlement/Enemy", [](engine::GameO
 class SettlementBattleTest : public ::testing::Test {
 protected:
     SettlementBattleTest() {
-        EventManager::ClearAll();
         PlayerData::CurrentEnemy.reset();
         PlayerData::SettlementID = LocationID::None;
         builtShips = &spawned;
@@ -82,7 +81,6 @@ protected:
         engine.Reset();
         builtShips = nullptr;
         QuestManager::SetCurrentSettlementQuest(nullptr);
-        EventManager::ClearAll();
         PlayerData::CurrentEnemy.reset();
         PlayerData::SettlementID = LocationID::None;
     }

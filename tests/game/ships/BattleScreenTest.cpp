@@ -62,11 +62,9 @@ engine::GameObject* Make(const char* path) {
 class BattleScreenTest : public ::testing::Test {
 protected:
     BattleScreenTest() {
-        EventManager::ClearAll();
         engine::RegisterPhysicsModule();
         engine::LocalizationManager::SetCurrentLanguage("English");
     }
-    ~BattleScreenTest() override { EventManager::ClearAll(); }
     engine::EngineTestHarness engine;
 };
 

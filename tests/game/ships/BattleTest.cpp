@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/nav/NavMesh.h"
@@ -46,7 +47,6 @@ using engine::Vector3;
 class BattleTest : public ::testing::Test {
 protected:
     BattleTest() {
-        EventManager::ClearAll();
         ShipProfile::Set(nullptr);
         RegisterContentTypes();
         engine::RegisterPhysicsModule();
@@ -58,7 +58,7 @@ protected:
     }
     ~BattleTest() override {
         engine::Input::SetSource(nullptr);
-        EventManager::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
     }
 
     static engine::GameObject* Spawn(const char* path, Vector3 at = {},

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -51,17 +52,14 @@ private:
 class BoardingTest : public ::testing::Test {
 protected:
     BoardingTest() : engine(0.01f) {
-        EventManager::ClearAll();
         ShipProfile::Set(profile);
         EventManager::OnBoardingComplete.Add([this](bool won) { results.push_back(won); });
         EventManager::OnPreKillPlayer.Add([this] { ++killed; });
         providers::Provider<IBattle>::Install(std::make_unique<CountingBattle>(missions));
     }
     ~BoardingTest() override {
-        EventManager::ClearAll();
-        WarehouseEvents::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         ShipProfile::Set(nullptr);
-        providers::Provider<IBattle>::Reset();
     }
 
     // The player's ship with `crew` stored sailors (its health's own crew is the capacity).
@@ -136,10 +134,7 @@ TEST_F(BoardingTest, MeleeIsFoughtWithTheStoredCrewsUntilOneSideIsOutOrSurrender
         {3, 2, 30, false, 0, 30},
     };
     for (const Case& c : cases) {
-        engine.Reset();
-        EventManager::ClearAll();
-        EventManager::OnBoardingComplete.Add([this](bool won) { results.push_back(won); });
-        EventManager::OnPreKillPlayer.Add([this] { ++killed; });
+        engine.Reset();  // the fixture's listeners stay
         results.clear();
         killed = 0;
         engine::Random::InitState(c.seed);

@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/nav/NavMesh.h"
@@ -40,7 +41,6 @@ using engine::Vector3;
 class CameraTest : public ::testing::Test {
 protected:
     CameraTest() {
-        EventManager::ClearAll();
         profile = std::make_shared<CatalogueShipProfile>();
         profile->ZoomDistance = 12.0f;
         ShipProfile::Set(profile);
@@ -53,7 +53,7 @@ protected:
     ~CameraTest() override {
         engine::Input::SetSource(nullptr);
         InputManagerBase::_PressedRight = false;
-        EventManager::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         ShipProfile::Set(nullptr);
     }
 

@@ -165,7 +165,6 @@ TEST_F(FreezeCameraTest, UnsupportedDevicesNeverFreeze) {
         engine.Step();
         ExpectNormal();
         EXPECT_EQ(effect->_renderTexture, nullptr);
-        engine::RenderCapabilities::Reset();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/ships/core/ShipProfile.h"
@@ -23,12 +24,9 @@ public:
 
 class HealthTest : public ::testing::Test {
 protected:
-    HealthTest() {
-        EventManager::ClearAll();
-        ShipProfile::Set(std::make_shared<CrewProfile>());
-    }
+    HealthTest() { ShipProfile::Set(std::make_shared<CrewProfile>()); }
     ~HealthTest() override {
-        EventManager::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         ShipProfile::Set(nullptr);
     }
 

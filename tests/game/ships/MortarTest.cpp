@@ -33,7 +33,6 @@ constexpr const char* kBomb = "Tests/Bomb";
 class MortarTest : public ::testing::Test {
 protected:
     MortarTest() {
-        EventManager::ClearAll();
         ShipProfile::Set(nullptr);
         RegisterContentTypes();
         engine::RegisterPhysicsModule();
@@ -41,10 +40,7 @@ protected:
         engine::Templates::Register(
             kBomb, [](engine::GameObject& root) { root.AddComponent<MoveInDirection>(); });
     }
-    ~MortarTest() override {
-        engine::Templates::Unregister(kBomb);
-        EventManager::ClearAll();
-    }
+    ~MortarTest() override { engine::Templates::Unregister(kBomb); }
 
     // A strike with its ring (a sprite child) whose fall-off runs from 1 at the centre to 0.5
     // at the edge, and whose ring is black when reachable and white when not.

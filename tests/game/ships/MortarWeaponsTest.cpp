@@ -50,7 +50,6 @@ public:
 class MortarWeaponsTest : public ::testing::Test {
 protected:
     MortarWeaponsTest() {
-        EventManager::ClearAll();
         ShipProfile::Set(profile);
         RegisterContentTypes();
         engine::RegisterPhysicsModule();
@@ -62,10 +61,7 @@ protected:
         });
         engine::Object::Instantiate(engine::Templates::Find(content::Essentials::kSpawnManager));
     }
-    ~MortarWeaponsTest() override {
-        EventManager::ClearAll();
-        ShipProfile::Set(nullptr);
-    }
+    ~MortarWeaponsTest() override { ShipProfile::Set(nullptr); }
 
     // A ship at the origin facing +z, with one gun of one muzzle, damage 10 per shot.
     template <class T>

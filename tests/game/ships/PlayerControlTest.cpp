@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Image.h"
@@ -24,13 +25,12 @@ namespace {
 class PlayerControlTest : public ::testing::Test {
 protected:
     PlayerControlTest() {
-        EventManager::ClearAll();
         ShipProfile::Set(nullptr);
         engine::Input::Install();
     }
     ~PlayerControlTest() override {
         engine::Input::SetSource(nullptr);
-        EventManager::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         InputManagerBase::_PressedLeft = false;
         InputManagerBase::_PressedRight = false;
     }

@@ -39,14 +39,12 @@ public:
 class ProjectileTest : public ::testing::Test {
 protected:
     ProjectileTest() {
-        EventManager::ClearAll();
         RegisterContentTypes();
         engine::RegisterPhysicsModule();
         BattleLayers::Ensure();
         engine::Object::Instantiate(engine::Templates::Find(content::Essentials::kSpawnManager));
         engine.Step();
     }
-    ~ProjectileTest() override { EventManager::ClearAll(); }
 
     // A ship root with a Health and a child collider "Deck".
     engine::GameObject* Ship(const char* name, Vector3 at) {

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "game/foundation/events/EventManager.h"
@@ -25,11 +26,8 @@ namespace {
 
 class ShipDeathTest : public ::testing::Test {
 protected:
-    ShipDeathTest() {
-        EventManager::ClearAll();
-        engine::RegisterPhysicsModule();
-    }
-    ~ShipDeathTest() override { EventManager::ClearAll(); }
+    ShipDeathTest() { engine::RegisterPhysicsModule(); }
+    ~ShipDeathTest() override { engine::ResetStaticPhase(engine::StaticState::Phase::Events); }
 
     // A ship of `size` with a Health, a hull collider, a weapon group and a death of type D.
     template <class D>

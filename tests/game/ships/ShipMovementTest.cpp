@@ -29,9 +29,6 @@ protected:
 
 class ShipMovementTest : public ::testing::Test {
 protected:
-    ShipMovementTest() { EventManager::ClearAll(); }
-    ~ShipMovementTest() override { EventManager::ClearAll(); }
-
     TestShip* MakeShip(float speed = 10.0f, float acceleration = 3.0f, float rotation = 30.0f) {
         auto* ship = engine::GameObject::Create("Ship")->AddComponent<TestShip>();
         ship->Speed = speed;

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/foundation/events/EventManager.h"
@@ -36,7 +37,6 @@ const engine::RegisterTemplate kPlaceholder("Tests/Placeholder", Model(1.0f));
 class ShipVisibilityTest : public ::testing::Test {
 protected:
     ShipVisibilityTest() {
-        EventManager::ClearAll();
         engine::GameObject* cam = engine::GameObject::Create("Camera");
         cam->SetTag("MainCamera");
         cam->AddComponent<engine::Camera>();  // at the origin, looking along +z
@@ -45,7 +45,7 @@ protected:
         EventManager::OnShipBecameInvisible.Add(
             this, [this](engine::Transform* t) { reports.emplace_back("invisible", t); });
     }
-    ~ShipVisibilityTest() override { EventManager::ClearAll(); }
+    ~ShipVisibilityTest() override { engine::ResetStaticPhase(engine::StaticState::Phase::Events); }
 
     engine::EngineTestHarness engine;
     std::vector<std::pair<std::string, engine::Transform*>> reports;

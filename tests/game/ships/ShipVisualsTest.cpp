@@ -17,6 +17,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -52,7 +53,6 @@ public:
 class ShipVisualsTest : public ::testing::Test {
 protected:
     ShipVisualsTest() {
-        EventManager::ClearAll();
         ShipProfile::Set(nullptr);
         RegisterContentTypes();
         engine::RegisterPhysicsModule();
@@ -60,7 +60,7 @@ protected:
     }
     ~ShipVisualsTest() override {
         ShipProfile::Set(nullptr);
-        EventManager::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
     }
 
     // An armed ship with a Health of `hull`, its hull spawned from the catalogue when `hullId`

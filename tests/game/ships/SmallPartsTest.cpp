@@ -11,6 +11,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -37,11 +38,10 @@ using engine::Vector3;
 class SmallPartsTest : public ::testing::Test {
 protected:
     SmallPartsTest() {
-        EventManager::ClearAll();
         RegisterContentTypes();
         engine::RegisterPhysicsModule();
     }
-    ~SmallPartsTest() override { EventManager::ClearAll(); }
+    ~SmallPartsTest() override { engine::ResetStaticPhase(engine::StaticState::Phase::Events); }
 
     static Health* Target(const char* name, Vector3 at, float hull = 100.0f) {
         engine::GameObject* go = engine::GameObject::Create(name);

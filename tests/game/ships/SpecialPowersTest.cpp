@@ -12,6 +12,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,12 +29,11 @@ namespace {
 class SpecialPowersTest : public ::testing::Test {
 protected:
     SpecialPowersTest() {
-        EventManager::ClearAll();
         profile = std::make_shared<CatalogueShipProfile>();
         ShipProfile::Set(profile);
     }
     ~SpecialPowersTest() override {
-        EventManager::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         ShipProfile::Set(nullptr);
     }
 

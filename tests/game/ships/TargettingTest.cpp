@@ -30,7 +30,6 @@ using engine::Vector3;
 class TargettingTest : public ::testing::Test {
 protected:
     TargettingTest() {
-        EventManager::ClearAll();
         ShipProfile::Set(nullptr);
         RegisterContentTypes();
         engine::RegisterPhysicsModule();
@@ -52,7 +51,6 @@ protected:
         screen->SetActive(true);
         engine.Step();
     }
-    ~TargettingTest() override { EventManager::ClearAll(); }
 
     // A target straight ahead of the camera at `z` (x moves it aside): a CharacterShip of
     // `size` unless it is a fort, with a hull box and a Health.

@@ -10,6 +10,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/physics/Physics.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/content/StatsModifierData.h"
@@ -31,13 +32,12 @@ using engine::Vector3;
 class WeaponsTest : public ::testing::Test {
 protected:
     WeaponsTest() {
-        EventManager::ClearAll();
         ShipProfile::Set(nullptr);
         RegisterContentTypes();
         engine::RegisterPhysicsModule();
         BattleLayers::Ensure();
     }
-    ~WeaponsTest() override { EventManager::ClearAll(); }
+    ~WeaponsTest() override { engine::ResetStaticPhase(engine::StaticState::Phase::Events); }
 
     // A ship object with stats of damage 10 and the 0.5 s cooldown per muzzle.
     CharacterShip* MakeShip() {

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -29,13 +30,12 @@ using engine::Vector3;
 class WhirlPoolTest : public ::testing::Test {
 protected:
     WhirlPoolTest() : engine(0.02f) {
-        EventManager::ClearAll();
         ShipProfile::Set(nullptr);
         RegisterContentTypes();
         engine::RegisterPhysicsModule();
         BattleLayers::Ensure();
     }
-    ~WhirlPoolTest() override { EventManager::ClearAll(); }
+    ~WhirlPoolTest() override { engine::ResetStaticPhase(engine::StaticState::Phase::Events); }
 
     // A whirlpool of radius 20 at the origin.
     WhirlPool* MakeWhirlPool() {

@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -70,8 +71,6 @@ protected:
     EngageCombatUITest() {
         engine::Paths::SetDataDir(dataDir.path());
         RegisterContentTypes();
-        PlayerData::ResetForTests();
-        QuestManager::ResetForTests();
         engine::SceneManager::CreateScene("Dialog");
         engine::GameObject* canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::RectTransform>()->SetSizeDelta({1920, 1080});
@@ -86,13 +85,8 @@ protected:
         dialog->spriteHidden = hidden;
     }
     ~EngageCombatUITest() override {
-        MissionMapEvents::ClearAll();
-        NationsManager::ResetForTests();
-        QuestManager::ResetForTests();
-        Quorvale::Ads::VideoAdHandler::ResetForTests();
-        Quorvale::Ads::AAdsHandler::ResetForTests();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         engine.Reset();
-        PlayerData::ResetForTests();
     }
 
     float PlayerPower() { return Account::Instance()->GetPlayerStats(true, true)->PowerLevel(); }

@@ -16,6 +16,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/core/testing/TempFolder.h"
 #include "game/hub/ShopData.h"
 #include "game/hub/ShopUpgrade.h"
@@ -65,9 +66,7 @@ protected:
         QuestManager::SetCurrentSettlementQuest(nullptr);
         QuestManager::OnCreateQuest.Clear();
         QuestManager::OnAbandonQuest.Clear();
-        MissionMapEvents::ClearAll();
-        SettlementQuestsTab::ResetForTests();
-        SecurePlayerPrefs::ResetForTests();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         engine::Time::SetTimeScale(1.0f);
         engine.Reset();
     }
@@ -100,7 +99,7 @@ TEST_F(MapAnimationsTest, TheEndRunsOnceWhenTheClaimedCountMeetsTheComparison) {
                          Case{EqualType::Greater, 1, 2, 1}, Case{EqualType::Greater, 1, 1, 0},
                          Case{EqualType::Lower, 1, 0, 1}, Case{EqualType::Lower, 1, 1, 0}}) {
         SCOPED_TRACE(static_cast<int>(c.compare) * 100 + c.quest * 10 + c.claimed);
-        SecurePlayerPrefs::ResetForTests();
+        SecurePlayerPrefs::DeleteAll(true);  // a new game
         for (int i = 0; i < c.claimed; ++i) tab->UnlockQuest(0);
         auto* animation = Animation<CountingAnimation>(c.compare, c.quest);
         animation->gameObject()->SetActive(true);
@@ -108,7 +107,7 @@ TEST_F(MapAnimationsTest, TheEndRunsOnceWhenTheClaimedCountMeetsTheComparison) {
         animation->gameObject()->SetActive(false);
     }
     // Equal with 0 plays while nothing is claimed, and never again.
-    SecurePlayerPrefs::ResetForTests();
+    SecurePlayerPrefs::DeleteAll(true);
     auto* animation = Animation<CountingAnimation>(EqualType::Equal, 0);
     animation->gameObject()->SetActive(true);
     tab->UnlockQuest(0);
@@ -206,7 +205,7 @@ TEST_F(MapAnimationsTest, SwitchedObjectsFollowTheClaimsAndADoneQuestShowsItsOwn
     EXPECT_FALSE(watch->_isFinish) << "switching is no end";
 
     // The tutorial's start shows the objects whatever the count.
-    SecurePlayerPrefs::ResetForTests();
+    SecurePlayerPrefs::DeleteAll(true);
     auto* later = Animation<MissionMapEnableObjects>(EqualType::Lower, 0);
     engine::GameObject* lamp = engine::GameObject::Create("Lamp");
     later->Objects = {{false, lamp}};

@@ -16,6 +16,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -84,8 +85,7 @@ protected:
         });
     }
     ~MapShipsTest() override {
-        MissionMapEvents::ClearAll();
-        NationsManager::ResetForTests();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         engine::Time::SetTimeScale(1.0f);
     }
 

@@ -23,10 +23,7 @@ protected:
             this, [this](engine::Transform* point) { announced.push_back(point); });
         MissionMapEvents::OnMazeFinished.Add(this, [this] { ++finished; });
     }
-    ~MazeCompassTest() override {
-        MissionMapEvents::ClearAll();
-        engine.Reset();
-    }
+    ~MazeCompassTest() override { engine.Reset(); }
     MazeWayPoints* Course(int checkpoints) {
         engine::GameObject* go = engine::GameObject::Create("Maze");
         go->SetActive(false);

@@ -97,7 +97,8 @@ TEST(MissionMapEventsTest, RaisersWithoutListenersDoNothingAndTheTwoOddRaisersRe
     EXPECT_EQ(v2, 1);
     EXPECT_TRUE(arrived);
     EXPECT_EQ(points, 1);
-    MissionMapEvents::ClearAll();
+    MissionMapEvents::OnCameraMoveToTargetV2.RemoveAll(&owner);
+    MissionMapEvents::OnRequestMazePoint.RemoveAll(&owner);
     MissionMapEvents::RequestMazePoints([&points](engine::Transform*) { ++points; });
     EXPECT_EQ(points, 1) << "nobody listens: the callback never runs";
 }

@@ -51,7 +51,6 @@ protected:
     MissionMapIconsTest() {
         engine::Paths::SetDataDir(dataDir.path());
         RegisterContentTypes();
-        QuestManager::ResetForTests();
         engine::SceneManager::CreateScene("Overlay");
         engine::GameObject* eye = engine::GameObject::Create("Camera");
         eye->SetTag("MainCamera");
@@ -73,11 +72,7 @@ protected:
         overlay = layer->AddComponent<MissionMapIcons>();
         engine.Step();
     }
-    ~MissionMapIconsTest() override {
-        MissionMapEvents::ClearAll();
-        QuestManager::ResetForTests();
-        engine.Reset();
-    }
+    ~MissionMapIconsTest() override { engine.Reset(); }
     // A place at `at` registered with its icon offset.
     engine::Transform* Place(Vector3 at, ::LocationID id, bool alwaysMarked = false,
                              Vector2 offset = {0, 80}) {

@@ -81,7 +81,6 @@ protected:
         engine::GameObject::Create("ShipPool")->AddComponent<MissionMap::ShipPool>();
     }
     ~MissionMapTest() override {
-        NationsManager::ResetForTests();
         engine::Time::SetTimeScale(1.0f);
         PlayerData::RemainingConvoySpawns = 0;
     }

@@ -20,6 +20,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -60,7 +61,6 @@ protected:
         RegisterContentTypes();
         engine::RegisterPhysicsModule();
         engine::RegisterNavModule();
-        PlayerData::ResetForTests();
         engine::SceneManager::LoadScene(content::MapTestSea::kSceneName);
         engine.Step();
         player = content::MissionMapView::PlacePlayer("PlayerShip", Vector3())
@@ -79,9 +79,8 @@ protected:
         MissionMapEvents::OnSetPersistantCombat.Add(this, [this] { ++persistant; });
     }
     ~PlayerMapShipTest() override {
-        MissionMapEvents::ClearAll();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         MissionMapCamera::ResetRegistry();
-        PlayerData::ResetForTests();
         engine::Time::SetTimeScale(1.0f);
         engine::Paths::SetDataDir(previousDataDir);
     }

@@ -24,12 +24,10 @@ protected:
     TreasureFinishTest() {
         engine::Paths::SetDataDir(dataDir.path());
         RegisterContentTypes();
-        PlayerData::ResetForTests();
     }
     ~TreasureFinishTest() override {
         if (quest) quest->TreasureData = authored;
         engine.Reset();
-        PlayerData::ResetForTests();
     }
 
     engine::TempFolder dataDir{"treasurefinish"};

@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
@@ -37,8 +38,7 @@ protected:
         MissionMapEvents::OnRequestPlayer.Add(this, [this] { return player->transform(); });
     }
     ~TreasureSpotsTest() override {
-        MissionMapEvents::ClearAll();
-        PlayerData::ResetForTests();
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
         engine.Reset();
     }
 

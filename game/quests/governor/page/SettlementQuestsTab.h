@@ -59,8 +59,6 @@ public:
     // The prerequisite settlement's menu, or none.
     std::shared_ptr<Quorvale::Hub::MenuBaseData> PrerequisiteMenu() const;
 
-    static void ResetForTests();
-
     SALTREIGN_RECORD_DERIVED("Quorvale.Hub.SettlementQuestsTab", Quorvale::Hub::MenuTab,
                              SettlementQuestData, SettlementMenu, SaveId)
 
@@ -150,10 +148,6 @@ inline void SettlementQuestsTab::Save() const {
 inline std::shared_ptr<Quorvale::Hub::MenuBaseData> SettlementQuestsTab::PrerequisiteMenu() const {
     if (SettlementMenu.empty()) return nullptr;
     return engine::Resources::Load<Quorvale::Hub::MenuBaseData>(SettlementMenu);
-}
-
-inline void SettlementQuestsTab::ResetForTests() {
-    OnQuestUnlocked.Clear();
 }
 
 }  // namespace Quorvale::Quests

@@ -23,7 +23,7 @@ namespace Quorvale::Quests {
 // The tabs' announcement of a claimed tier: the tab itself lives in its header, for the
 // catalogue.
 SALTREIGN_RESET_STATIC_IN(Events, SettlementQuestsTab::OnQuestUnlocked,
-                          SettlementQuestsTab::ResetForTests());
+                          SettlementQuestsTab::OnQuestUnlocked.Clear());
 
 namespace {
 

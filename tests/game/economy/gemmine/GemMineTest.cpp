@@ -123,8 +123,7 @@ TEST_F(GemMineCycleTest, TheCollectedGemCountersNeverGoBelowZero) {
         int left;
     } cases[] = {{100, -145, 0}, {0, 25, 25}, {160, -145, 15}, {3, -3, 0}};
     for (const auto& c : cases) {
-        GemMineCollectedGems::ResetForTests();
-        SecurePlayerPrefs::SetInt(GemMineCollectedGems::kGemsKey, c.start);
+        GemMineCollectedGems::SetCollectedGems(c.start);
         if (c.change < 0)
             GemMineCollectedGems::SubtractCollectedGem(-c.change);
         else

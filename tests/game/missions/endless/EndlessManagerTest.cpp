@@ -33,17 +33,12 @@ class EndlessManagerTest : public ::testing::Test {
 protected:
     EndlessManagerTest() {
         engine::Paths::SetDataDir(dataDir.path());
-        EventManager::ClearAll();
         EventManager::OnWaveStart.Add(this, [this](int w) { started.push_back(w); });
         EventManager::OnWaveClear.Add(this, [this](int w) { cleared.push_back(w); });
         EventManager::OnShowVictoryAnimation.Add(this, [this](std::function<void()>) { ++wins; });
         EventManager::OnShowDefeatAnimation.Add(this, [this](std::function<void()>) { ++losses; });
     }
-    ~EndlessManagerTest() override {
-        engine.Reset();
-        LoadInScenes::ResetForTests();
-        EventManager::ClearAll();
-    }
+    ~EndlessManagerTest() override { engine.Reset(); }
 
     void Graph() {
         engine::GameObject* holder = engine::GameObject::Create("Nodes");

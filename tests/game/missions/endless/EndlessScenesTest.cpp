@@ -43,7 +43,6 @@ protected:
     EndlessScenesTest() {
         engine::Paths::SetDataDir(dataDir.path());
         engine::Random::InitState(99);
-        EventManager::ClearAll();
         ShipProfile::Set(nullptr);
         Quorvale::UI::MenuManager::SetGlobalMenus(nullptr);
         RegisterContentTypes();
@@ -54,10 +53,8 @@ protected:
     }
     ~EndlessScenesTest() override {
         engine.Reset();
-        EventManager::ClearAll();
         engine::Time::SetTimeScale(1.0f);
         LostFocusState::PauseOnLostFocus = true;
-        LoadInScenes::ResetForTests();
     }
 
     static std::vector<Enemy*> Afloat() {

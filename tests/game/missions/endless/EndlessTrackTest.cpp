@@ -122,7 +122,6 @@ protected:
             engine::Object::DestroyImmediate(escape->gameObject());
         }
         engine::tween::Tweens::Clear();
-        LoadInScenes::ResetForTests();
         account_test::AccountTest::TearDown();
     }
 

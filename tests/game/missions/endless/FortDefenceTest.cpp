@@ -42,7 +42,6 @@ protected:
         }
         engine::tween::Tweens::Clear();
         QuestManager::SetCurrentSettlementQuest(nullptr);
-        LoadInScenes::ResetForTests();
         account_test::AccountTest::TearDown();
     }
 
