@@ -245,13 +245,13 @@ void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) {
 void Rigidbody::MovePosition(const Vector3& position) {
     state_->movePosition = position;
     state_->hasMovePosition = true;
-    PhysicsWorld::Get().Touch();
+    PhysicsWorld::Get().RequestMove(*this);
 }
 
 void Rigidbody::MoveRotation(const Quaternion& rotation) {
     state_->moveRotation = rotation;
     state_->hasMoveRotation = true;
-    PhysicsWorld::Get().Touch();
+    PhysicsWorld::Get().RequestMove(*this);
 }
 
 bool Rigidbody::IsSleeping() const {

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/detail/PoseWatch.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
@@ -662,6 +663,15 @@ void SortRuns(std::vector<Run>& runs, std::vector<Run>& scratch) {
     }
 }
 
+// The transform a collider or body reads, watched while it is kept.
+template <class T>
+void Keep(T*& kept, T* t) {
+    if (kept == t) return;
+    if (kept) UnwatchPose(*kept);
+    kept = t;
+    if (t) WatchPose(*t);
+}
+
 std::uint64_t PairKey(const Collider* a, const Collider* b) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a->GetInstanceID())) << 32) |
            static_cast<std::uint32_t>(b->GetInstanceID());
@@ -763,6 +773,8 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     EndPairsOf(c);
     Detach(*c);
     s.registered = false;
+    Keep<const Transform>(s.transform, nullptr);
+    s.foundEpoch = 0;
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
 }
 
@@ -784,6 +796,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     s.synced = false;
     s.shapeDirty = true;
     s.transformEpoch = 0;
+    s.order = nextOrder_++;
     bodies_.push_back(rb);
     bodyByObject_[rb->gameObject()] = rb;
     ForgetBodiesBelow(*rb);
@@ -819,6 +832,12 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
         s.inWorld = false;
     }
     s.registered = false;
+    Keep<Transform>(s.transform, nullptr);
+    s.transformEpoch = 0;
+    if (s.moveRequested) {
+        s.moveRequested = false;
+        std::erase(moveRequests_, rb);
+    }
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
     auto it = bodyByObject_.find(rb->gameObject());
     if (it != bodyByObject_.end() && it->second == rb) bodyByObject_.erase(it);
@@ -1172,9 +1191,17 @@ void PhysicsWorld::UpdateSwarmLayers() const {
 // ---- the step ----
 
 bool PhysicsWorld::Sync(float dt, bool forQueries) {
-    const bool walks =
-        touched_ || posesSeen_ != ChangeCounts::poses() || layersSeen_ != ChangeCounts::layers();
-    if (walks) WalkForSync(dt);
+    // A change of what every collider or body may read walks them all; moved transforms and
+    // pending moves only are looked at one by one.
+    if (replacedSeen_ != WatchedTransformsReplaced()) {
+        replacedSeen_ = WatchedTransformsReplaced();
+        touched_ = true;
+    }
+    const bool walks = touched_ || layersSeen_ != ChangeCounts::layers();
+    if (walks)
+        WalkForSync(dt);
+    else if (posesSeen_ != ChangeCounts::poses() || (dt > 0.0f && !moveRequests_.empty()))
+        WalkChanged(dt);
     if (matrixChanged_) {
         for (int i = 0; i < world_->getNumCollisionObjects(); ++i) {
             CleanPairs(world_->getCollisionObjectArray()[i]);
@@ -1203,6 +1230,8 @@ void PhysicsWorld::WalkForSync(float dt) {
     // next sync.
     touched_ = false;
     posesSeen_ = ChangeCounts::poses();
+    // The walk reads every transform it keeps: the moves noted so far are all seen by it.
+    TakeMovedPoses(movedScratch_);
     // Only a step syncs with a time: its walk prepares each body for the step as it passes it,
     // while what the walk read of it is at hand.
     const bool prepare = dt > 0.0f;
@@ -1217,91 +1246,177 @@ void PhysicsWorld::WalkForSync(float dt) {
         hierarchySeen_ = Transform::hierarchyVersion();
         ++bodyEpoch_;
     }
-    for (Collider* c : colliders_) {
-        ColliderState& s = *c->state();
-        if (s.foundEpoch != bodyEpoch_) {
-            s.foundBody = FindBody(*c);
-            s.foundEpoch = bodyEpoch_;
-            s.transform = c->transform();
-        }
-        Rigidbody* body = s.foundBody;
-        const bool inBody = body && !c->isTrigger();
-        if (body && !inBody) ridersOnBodies_ = true;
-        const Transform* t = s.transform;
-        const std::uint32_t pose = t->poseVersion();
-        // The scale is read again only when the pose moved since it was last found built.
-        const bool scaleKept = s.scaleChecked && s.scalePose == pose;
-        const Vector3 scale = scaleKept ? s.builtScale : t->lossyScale();
-        const auto exclude = static_cast<std::uint32_t>(c->excludeLayers());
-        const bool rebuild = s.shapeDirty || !s.shape || s.builtForBody != inBody ||
-                             s.builtTrigger != c->isTrigger() || !(s.builtScale == scale) ||
-                             (inBody ? s.body != body || s.standaloneInWorld
-                                     : !s.standaloneInWorld || s.body != body);
-        const int layer = rebuild || layersMoved ? c->gameObject()->layer() : s.layer;
-        s.scaleChecked = !rebuild;
-        s.scalePose = pose;
-        if (rebuild) {
-            EndPairsOf(c);
-            Detach(*c);
-            BuildShape(*c, inBody, scale);
-            s.layer = layer;
-            s.exclude = exclude;
-            if (body) {
-                s.body = body;
-                body->state()->attached.push_back(c);
-            }
-            if (inBody) {
-                body->state()->colliders.push_back(c);
-                body->state()->shapeDirty = true;
-            } else {
-                PlaceStandalone(*c);
-            }
-            continue;
-        }
-        if (s.layer != layer || s.exclude != exclude) {
-            s.layer = layer;
-            s.exclude = exclude;
-            if (inBody) {
-                body->state()->shapeDirty = true;
-            } else {
-                KeepLayersOnProxy(*this, s);
-                CleanPairs(s.object.get());
-            }
-        }
-        if (!inBody && !(s.placed && s.placedPose == pose)) {
-            s.placedPose = pose;
-            s.placed = true;
-            const btTransform world = ColliderWorld(*c);
-            if (!SameTransform(world, s.object->getWorldTransform())) {
-                s.object->setWorldTransform(world);
-                CheckBoxLater(s.object.get());
-                // Awake for the next step, so that it meets the sleeping bodies it moved into.
-                if (!c->isTrigger()) {
-                    s.object->forceActivationState(ACTIVE_TAG);
-                    movedStatics_.emplace_back(c);
-                    s.movedCollect = collect_ + 1;
-                }
-            }
-        }
-    }
+    for (Collider* c : colliders_) SyncCollider(*c, layersMoved);
     for (Rigidbody* rb : bodies_) {
-        BodyState& s = *rb->state();
-        if (s.transformEpoch != bodyEpoch_) {
-            s.transform = rb->transform();
-            s.transformEpoch = bodyEpoch_;
-        }
-        if (s.shapeDirty || !s.inWorld) RebuildBody(*rb);
-        SyncBodyPose(*rb, dt);
-        // Left for the next sync: a rebuild it asked for, a move a query's sync does not make.
-        if (s.shapeDirty || s.hasMovePosition || s.hasMoveRotation) touched_ = true;
+        SyncBody(*rb, dt);
         // Nothing later in the walk reads or moves this body.
         if (prepare) PrepareForStep(*rb, dt);
+        // A move asked for while it was out of the world waits with the others.
+        BodyState& s = *rb->state();
+        if ((s.hasMovePosition || s.hasMoveRotation) && !s.moveRequested) RequestMove(*rb);
+    }
+    KeepMoveRequests();
+}
+
+// Between the walks over everything, a sync looks only at what the transforms it watches say
+// moved (and their bodies) and at the bodies with a move pending: nothing else that the walk
+// reads changed since it last read it.
+void PhysicsWorld::WalkChanged(float dt) {
+    posesSeen_ = ChangeCounts::poses();
+    TakeMovedPoses(movedScratch_);
+    changedColliders_.clear();
+    changedBodies_.assign(moveRequests_.begin(), moveRequests_.end());
+    for (const MovedPose& moved : movedScratch_) {
+        const Transform* t = moved.transform;
+        const bool reparented = moved.reparented;
+        t->poseVersion();  // read, so that its next move is noted
+        const GameObject* go = t->gameObject();
+        if (!go) continue;
+        go->GetComponents(scratchColliders_);
+        for (Collider* c : scratchColliders_) {
+            ColliderState& s = *c->state();
+            if (!s.registered) continue;
+            // Under another parent, it may belong to another body (its object may have another
+            // transform, too).
+            if (reparented) s.foundEpoch = 0;
+            changedColliders_.push_back(c);
+        }
+        auto it = bodyByObject_.find(go);
+        if (it != bodyByObject_.end()) {
+            if (reparented) it->second->state()->transformEpoch = 0;
+            changedBodies_.push_back(it->second);
+        }
+    }
+    // In the order a walk over everything takes them.
+    const auto byOrder = [](const Collider* a, const Collider* b) { return JoinedBefore(a, b); };
+    std::sort(changedColliders_.begin(), changedColliders_.end(), byOrder);
+    changedColliders_.erase(std::unique(changedColliders_.begin(), changedColliders_.end()),
+                            changedColliders_.end());
+    for (Collider* c : changedColliders_) {
+        ColliderState& s = *c->state();
+        // The body it was part of, and the one it is part of now, place it anew.
+        if (s.body) changedBodies_.push_back(s.body);
+        SyncCollider(*c, false);
+        if (s.body) changedBodies_.push_back(s.body);
+    }
+    std::sort(changedBodies_.begin(), changedBodies_.end(),
+              [](const Rigidbody* a, const Rigidbody* b) {
+                  return a->state()->order < b->state()->order;
+              });
+    changedBodies_.erase(std::unique(changedBodies_.begin(), changedBodies_.end()),
+                         changedBodies_.end());
+    for (Rigidbody* rb : changedBodies_) {
+        if (rb->state()->registered) SyncBody(*rb, dt);
+    }
+    KeepMoveRequests();
+}
+
+void PhysicsWorld::SyncCollider(Collider& collider, bool layersMoved) {
+    Collider* c = &collider;
+    ColliderState& s = *c->state();
+    if (s.foundEpoch != bodyEpoch_) {
+        s.foundBody = FindBody(*c);
+        s.foundEpoch = bodyEpoch_;
+        Keep<const Transform>(s.transform, c->transform());
+    }
+    Rigidbody* body = s.foundBody;
+    const bool inBody = body && !c->isTrigger();
+    if (body && !inBody) ridersOnBodies_ = true;
+    const Transform* t = s.transform;
+    const std::uint32_t pose = t->poseVersion();
+    // The scale is read again only when the pose moved since it was last found built.
+    const bool scaleKept = s.scaleChecked && s.scalePose == pose;
+    const Vector3 scale = scaleKept ? s.builtScale : t->lossyScale();
+    const auto exclude = static_cast<std::uint32_t>(c->excludeLayers());
+    const bool rebuild =
+        s.shapeDirty || !s.shape || s.builtForBody != inBody || s.builtTrigger != c->isTrigger() ||
+        !(s.builtScale == scale) ||
+        (inBody ? s.body != body || s.standaloneInWorld : !s.standaloneInWorld || s.body != body);
+    const int layer = rebuild || layersMoved ? c->gameObject()->layer() : s.layer;
+    s.scaleChecked = !rebuild;
+    s.scalePose = pose;
+    if (rebuild) {
+        EndPairsOf(c);
+        Detach(*c);
+        BuildShape(*c, inBody, scale);
+        s.layer = layer;
+        s.exclude = exclude;
+        if (body) {
+            s.body = body;
+            body->state()->attached.push_back(c);
+        }
+        if (inBody) {
+            body->state()->colliders.push_back(c);
+            body->state()->shapeDirty = true;
+        } else {
+            PlaceStandalone(*c);
+        }
+        return;
+    }
+    if (s.layer != layer || s.exclude != exclude) {
+        s.layer = layer;
+        s.exclude = exclude;
+        if (inBody) {
+            body->state()->shapeDirty = true;
+        } else {
+            KeepLayersOnProxy(*this, s);
+            CleanPairs(s.object.get());
+        }
+    }
+    if (!inBody && !(s.placed && s.placedPose == pose)) {
+        s.placedPose = pose;
+        s.placed = true;
+        const btTransform world = ColliderWorld(*c);
+        if (!SameTransform(world, s.object->getWorldTransform())) {
+            s.object->setWorldTransform(world);
+            CheckBoxLater(s.object.get());
+            // Awake for the next step, so that it meets the sleeping bodies it moved into.
+            if (!c->isTrigger()) {
+                s.object->forceActivationState(ACTIVE_TAG);
+                movedStatics_.emplace_back(c);
+                s.movedCollect = collect_ + 1;
+            }
+        }
     }
 }
 
+void PhysicsWorld::SyncBody(Rigidbody& rb, float dt) {
+    BodyState& s = *rb.state();
+    if (s.transformEpoch != bodyEpoch_) {
+        Keep<Transform>(s.transform, rb.transform());
+        s.transformEpoch = bodyEpoch_;
+    }
+    if (s.shapeDirty || !s.inWorld) RebuildBody(rb);
+    SyncBodyPose(rb, dt);
+    // Left for the next sync: a rebuild it asked for.
+    if (s.shapeDirty) touched_ = true;
+}
+
+void PhysicsWorld::RequestMove(Rigidbody& rb) {
+    BodyState& s = *rb.state();
+    if (!s.registered) {
+        touched_ = true;  // looked at when it joins the world
+        return;
+    }
+    if (s.moveRequested) return;
+    s.moveRequested = true;
+    moveRequests_.push_back(&rb);
+}
+
+// The moves a sync did not make (a query's sync makes none) wait for the next one.
+void PhysicsWorld::KeepMoveRequests() {
+    std::erase_if(moveRequests_, [](Rigidbody* rb) {
+        BodyState& s = *rb->state();
+        s.moveRequested = s.hasMovePosition || s.hasMoveRotation;
+        return !s.moveRequested;
+    });
+}
+
 void PhysicsWorld::SyncForQueries() {
+    // Once a frame, and again whenever a transform moved since (the look at the moved ones
+    // costs only what moved): a query after a move sees the new place.
     const int frame = Time::frameCount();
-    if (frame == lastQuerySyncFrame_) return;
+    if (frame == lastQuerySyncFrame_ && posesSeen_ == ChangeCounts::poses()) return;
     lastQuerySyncFrame_ = frame;
     Sync(0.0f, true);
 }
@@ -1484,7 +1599,13 @@ void PhysicsWorld::StepWithoutHooks(float dt) {
         if ((s.awakeInStep || s.body->isActive()) && OutsideItsBox(*s.body))
             CheckBoxLater(s.body.get());
     }
-    if (walkStands && lone) posesSeen_ = ChangeCounts::poses();
+    if (walkStands && lone) {
+        posesSeen_ = ChangeCounts::poses();
+        // The moves just noted are the bodies' own, in place already; each is read so that
+        // its next move is noted.
+        TakeMovedPoses(movedScratch_);
+        for (const MovedPose& moved : movedScratch_) moved.transform->poseVersion();
+    }
     CollectContacts(pending_);
     hasPending_ = true;
     lastQuerySyncFrame_ = -1;
