@@ -663,6 +663,13 @@ void SortRuns(std::vector<Run>& runs, std::vector<Run>& scratch) {
     }
 }
 
+bool SameBits(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool SameBits(const Quaternion& a, const Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
 // The transform a collider or body reads, watched while it is kept.
 template <class T>
 void Keep(T*& kept, T* t) {
@@ -756,23 +763,25 @@ void PhysicsWorld::OnMatrixChanged() {
 void PhysicsWorld::AddCollider(Collider* c) {
     ColliderState& s = *c->state();
     if (s.registered) return;
-    touched_ = true;
     s.registered = true;
     s.shapeDirty = true;
     s.order = nextOrder_++;
     s.foundEpoch = 0;  // its body is looked for again
     s.owner.collider = c;
     colliders_.push_back(c);
+    joined_.push_back(c);
     lastQuerySyncFrame_ = -1;
 }
 
 void PhysicsWorld::RemoveCollider(Collider* c) {
     ColliderState& s = *c->state();
     if (!s.registered) return;
-    touched_ = true;
+    // Its body is built without it at the next sync.
+    if (s.body) joinedBodies_.push_back(s.body);
     EndPairsOf(c);
     Detach(*c);
     s.registered = false;
+    std::erase(joined_, c);
     Keep<const Transform>(s.transform, nullptr);
     s.foundEpoch = 0;
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
@@ -781,9 +790,9 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
 void PhysicsWorld::AddBody(Rigidbody* rb) {
     BodyState& s = *rb->state();
     if (s.registered) return;
-    touched_ = true;
     s.registered = true;
     s.owner.body = rb;
+    joinedBodies_.push_back(rb);
     if (!s.body) {
         s.empty = std::make_unique<btEmptyShape>();
         btRigidBody::btRigidBodyConstructionInfo info(rb->mass(), nullptr, s.empty.get());
@@ -806,7 +815,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
 void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     BodyState& s = *rb->state();
     if (!s.registered) return;
-    touched_ = true;
+    std::erase(joinedBodies_, rb);
     // In the order they joined the world, as the list of every collider holds them.
     std::vector<Collider*> attached = s.attached;
     std::sort(attached.begin(), attached.end(), JoinedBefore);
@@ -936,7 +945,10 @@ void PhysicsWorld::ForgetBodiesBelow(const Rigidbody& rb) {
 
 void PhysicsWorld::ForgetBodiesBelow(const Transform& t) {
     t.gameObject()->GetComponents(scratchColliders_);
-    for (Collider* c : scratchColliders_) c->state()->foundEpoch = 0;
+    for (Collider* c : scratchColliders_) {
+        c->state()->foundEpoch = 0;
+        if (c->state()->registered) joined_.push_back(c);
+    }
     for (const Transform* child : t.children()) ForgetBodiesBelow(*child);
 }
 
@@ -1200,7 +1212,8 @@ bool PhysicsWorld::Sync(float dt, bool forQueries) {
     const bool walks = touched_ || layersSeen_ != ChangeCounts::layers();
     if (walks)
         WalkForSync(dt);
-    else if (posesSeen_ != ChangeCounts::poses() || (dt > 0.0f && !moveRequests_.empty()))
+    else if (posesSeen_ != ChangeCounts::poses() || !joined_.empty() || !joinedBodies_.empty() ||
+             (dt > 0.0f && !moveRequests_.empty()))
         WalkChanged(dt);
     if (matrixChanged_) {
         for (int i = 0; i < world_->getNumCollisionObjects(); ++i) {
@@ -1230,6 +1243,8 @@ void PhysicsWorld::WalkForSync(float dt) {
     // next sync.
     touched_ = false;
     posesSeen_ = ChangeCounts::poses();
+    joined_.clear();
+    joinedBodies_.clear();
     // The walk reads every transform it keeps: the moves noted so far are all seen by it.
     TakeMovedPoses(movedScratch_);
     // Only a step syncs with a time: its walk prepares each body for the step as it passes it,
@@ -1264,8 +1279,12 @@ void PhysicsWorld::WalkForSync(float dt) {
 void PhysicsWorld::WalkChanged(float dt) {
     posesSeen_ = ChangeCounts::poses();
     TakeMovedPoses(movedScratch_);
-    changedColliders_.clear();
-    changedBodies_.assign(moveRequests_.begin(), moveRequests_.end());
+    // What joined or left the world since, and the moves asked for.
+    changedColliders_.swap(joined_);
+    joined_.clear();
+    changedBodies_.swap(joinedBodies_);
+    joinedBodies_.clear();
+    changedBodies_.insert(changedBodies_.end(), moveRequests_.begin(), moveRequests_.end());
     for (const MovedPose& moved : movedScratch_) {
         const Transform* t = moved.transform;
         const bool reparented = moved.reparented;
@@ -1294,6 +1313,7 @@ void PhysicsWorld::WalkChanged(float dt) {
                             changedColliders_.end());
     for (Collider* c : changedColliders_) {
         ColliderState& s = *c->state();
+        if (!s.registered) continue;
         // The body it was part of, and the one it is part of now, place it anew.
         if (s.body) changedBodies_.push_back(s.body);
         SyncCollider(*c, false);
@@ -1536,6 +1556,10 @@ bool PhysicsWorld::WriteBack(Rigidbody& rb) {
     const btTransform& w = s.body->getWorldTransform();
     const Vector3 pos = FromBt(w.getOrigin());
     const Quaternion rot = FromBt(w.getRotation());
+    // Awake but where the transform already has it (to the last bit): writing it would only
+    // send its subtree's colliders to the next sync.
+    if (s.synced && SameBits(pos, s.syncedPosition) && SameBits(rot, s.syncedRotation))
+        return false;
     Transform* t = s.transform;
     t->SetPositionAndRotation(pos, rot);
     // Read back what the transform holds, so that its rounding does not count as a move.
@@ -1588,7 +1612,8 @@ void PhysicsWorld::StepWithoutHooks(float dt) {
     movedStatics_.clear();
     // Nothing changed since the sync's walk but for what the write-back does itself: when that
     // only moves lone bodies, the walk's findings stand.
-    const bool walkStands = !touched_ && posesSeen_ == ChangeCounts::poses() && !ridersOnBodies_;
+    const bool walkStands = !touched_ && posesSeen_ == ChangeCounts::poses() && !ridersOnBodies_ &&
+                            joined_.empty() && joinedBodies_.empty();
     bool lone = true;
     stepBodies_.assign(bodies_.begin(), bodies_.end());  // write-backs may add or remove bodies
     for (Rigidbody* rb : stepBodies_) {

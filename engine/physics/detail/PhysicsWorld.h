@@ -346,15 +346,21 @@ private:
     std::uint64_t bodyEpoch_ = 1;
     std::vector<Collider*> scratchColliders_;  // of ForgetBodiesBelow and WalkChanged
     std::vector<Rigidbody*> moveRequests_;     // bodies with a move pending, in call order
-    std::vector<MovedPose> movedScratch_;      // the moved transforms a sync takes
+    // Colliders and bodies that joined the world, or whose body or colliders changed as others
+    // came and went, since the last sync.
+    std::vector<Collider*> joined_;
+    std::vector<Rigidbody*> joinedBodies_;
+    std::vector<MovedPose> movedScratch_;  // the moved transforms a sync takes
     std::uint64_t replacedSeen_ = 0;
     std::vector<Collider*> changedColliders_;  // scratch of WalkChanged
     std::vector<Rigidbody*> changedBodies_;    // scratch of WalkChanged
     std::uint64_t hierarchySeen_ = 0;
-    // The sync walks the colliders and bodies only when something it reads may have changed
-    // since the last walk: a touch, a transform anywhere (the change count past posesSeen_), a
-    // layer. A step's own write-back of lone bodies (no children, no trigger riding on them)
-    // leaves the walk's findings true, so it moves posesSeen_ along.
+    // The sync walks all colliders and bodies when something they all read may have changed
+    // since the last walk (a touch, a layer, a watched transform replaced); otherwise it looks at
+    // the moved transforms, what joined or left, and the pending moves, when there are any (a
+    // transform anywhere moved the change count past posesSeen_). A step's own write-back of lone
+    // bodies (no children, no trigger riding on them) leaves the walk's findings true, so it moves
+    // posesSeen_ along.
     bool touched_ = true;
     std::uint64_t posesSeen_ = 0;
     std::uint64_t layersSeen_ = 0;

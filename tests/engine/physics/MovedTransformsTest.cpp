@@ -108,6 +108,21 @@ TEST_F(PhysicsFixture, QueriesAndStepsSeeEveryChangeThatMovesACollider) {
              go->transform()->SetPosition({20, y, 10});
          },
          nullptr},
+        {"a collider added under a body, which then moves",
+         [&](float y) {
+             GameObject* ship = GameObject::Create("Ship");
+             ship->transform()->SetPosition({0, y, -20});
+             Body(ship)->SetIsKinematic(true);
+             GameObject* deck = GameObject::Create("Deck", ship->transform());
+             deck->transform()->SetPosition({0, y, 10});
+             return deck;
+         },
+         [&](GameObject* go, float y) {
+             go->AddComponent<BoxCollider>();
+             step();
+             go->transform()->parent()->SetPosition({20, y, -20});
+         },
+         "Ship"},
         {"a collider moved while it was off",
          [&](float y) {
              return Box("Sleeper", {0, y, 10});
