@@ -1284,7 +1284,9 @@ void PhysicsWorld::WalkChanged(float dt) {
     joined_.clear();
     changedBodies_.swap(joinedBodies_);
     joinedBodies_.clear();
-    changedBodies_.insert(changedBodies_.end(), moveRequests_.begin(), moveRequests_.end());
+    // (A query's sync makes no move.)
+    if (dt > 0.0f)
+        changedBodies_.insert(changedBodies_.end(), moveRequests_.begin(), moveRequests_.end());
     for (const MovedPose& moved : movedScratch_) {
         const Transform* t = moved.transform;
         const bool reparented = moved.reparented;
