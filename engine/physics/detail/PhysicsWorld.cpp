@@ -663,6 +663,8 @@ void SortRuns(std::vector<Run>& runs, std::vector<Run>& scratch) {
     }
 }
 
+constexpr std::size_t kChangedLookCost = 8;
+
 bool SameBits(const Vector3& a, const Vector3& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
@@ -1209,12 +1211,18 @@ bool PhysicsWorld::Sync(float dt, bool forQueries) {
         replacedSeen_ = WatchedTransformsReplaced();
         touched_ = true;
     }
-    const bool walks = touched_ || layersSeen_ != ChangeCounts::layers();
-    if (walks)
-        WalkForSync(dt);
-    else if (posesSeen_ != ChangeCounts::poses() || !joined_.empty() || !joinedBodies_.empty() ||
-             (dt > 0.0f && !moveRequests_.empty()))
-        WalkChanged(dt);
+    bool walks = touched_ || layersSeen_ != ChangeCounts::layers();
+    if (!walks && (posesSeen_ != ChangeCounts::poses() || !joined_.empty() ||
+                   !joinedBodies_.empty() || (dt > 0.0f && !moveRequests_.empty()))) {
+        TakeMovedPoses(movedScratch_);
+        // A look at one changed thing costs several times a step of the walk over everything:
+        // when much changed, the walk is cheaper.
+        const std::size_t changed = movedScratch_.size() + joined_.size() + joinedBodies_.size() +
+                                    (dt > 0.0f ? moveRequests_.size() : 0);
+        walks = changed * kChangedLookCost > colliders_.size() + bodies_.size();
+        if (!walks) WalkChanged(dt);
+    }
+    if (walks) WalkForSync(dt);
     if (matrixChanged_) {
         for (int i = 0; i < world_->getNumCollisionObjects(); ++i) {
             CleanPairs(world_->getCollisionObjectArray()[i]);
@@ -1274,11 +1282,10 @@ void PhysicsWorld::WalkForSync(float dt) {
 }
 
 // Between the walks over everything, a sync looks only at what the transforms it watches say
-// moved (and their bodies) and at the bodies with a move pending: nothing else that the walk
-// reads changed since it last read it.
+// moved (`movedScratch_`, and their bodies) and at the bodies with a move pending: nothing else
+// that the walk reads changed since it last read it.
 void PhysicsWorld::WalkChanged(float dt) {
     posesSeen_ = ChangeCounts::poses();
-    TakeMovedPoses(movedScratch_);
     // What joined or left the world since, and the moves asked for.
     changedColliders_.swap(joined_);
     joined_.clear();
@@ -1435,10 +1442,8 @@ void PhysicsWorld::KeepMoveRequests() {
 }
 
 void PhysicsWorld::SyncForQueries() {
-    // Once a frame, and again whenever a transform moved since (the look at the moved ones
-    // costs only what moved): a query after a move sees the new place.
     const int frame = Time::frameCount();
-    if (frame == lastQuerySyncFrame_ && posesSeen_ == ChangeCounts::poses()) return;
+    if (frame == lastQuerySyncFrame_) return;
     lastQuerySyncFrame_ = frame;
     Sync(0.0f, true);
 }

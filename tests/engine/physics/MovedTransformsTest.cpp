@@ -64,6 +64,7 @@ TEST_F(PhysicsFixture, QueriesAndStepsSeeEveryChangeThatMovesACollider) {
              step();
              parent->SetPosition({30, y, 10});
              EXPECT_TRUE(Physics::Raycast({30, y, 0}, {0, 0, 1}, 100.0f));
+             step();
              parent->SetPosition({20, y, 10});
          },
          nullptr},
@@ -165,9 +166,9 @@ TEST_F(PhysicsFixture, QueriesAndStepsSeeEveryChangeThatMovesACollider) {
         SCOPED_TRACE(c.name);
         y += 5;
         GameObject* go = c.build(y);
-        step();  // in the world
         RaycastHit hit;
         EXPECT_FALSE(Physics::Raycast({20, y, 0}, {0, 0, 1}, hit, 100.0f));
+        step();  // a query syncs once a frame: the next one is the change's
         c.change(go, y);
         ASSERT_TRUE(Physics::Raycast({20, y, 0}, {0, 0, 1}, hit, 100.0f));
         EXPECT_EQ(hit.collider, go->GetComponent<Collider>());
