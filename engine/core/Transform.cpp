@@ -2,91 +2,14 @@
 
 #include <algorithm>
 #include <limits>
-#include <unordered_map>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ChangeCounts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/detail/PoseWatch.h"
 #include "engine/core/detail/World.h"
 
 namespace engine {
-
-namespace {
-
-struct PoseWatch {
-    int count = 0;
-    bool queued = false;  // on the moved list
-    bool reparented = false;
-};
-
-// The watched transforms, and those of them moved since the list was last taken. Empty
-// without a keeper, so that a change of pose costs a look only where someone listens.
-struct PoseWatches {
-    std::unordered_map<const Transform*, PoseWatch> watched;
-    std::vector<std::pair<Transform*, PoseWatch*>> moved;
-    std::uint64_t replaced = 0;
-};
-
-PoseWatches& Watches() {
-    static PoseWatches watches;
-    return watches;
-}
-
-void NoteMoved(const Transform* t, bool reparented) {
-    PoseWatches& w = Watches();
-    if (w.watched.empty()) return;
-    auto it = w.watched.find(t);
-    if (it == w.watched.end()) return;
-    PoseWatch& watch = it->second;
-    if (reparented) watch.reparented = true;
-    if (watch.queued) return;
-    watch.queued = true;
-    w.moved.emplace_back(const_cast<Transform*>(t), &watch);
-}
-
-bool IsWatched(const Transform* t) {
-    const PoseWatches& w = Watches();
-    return !w.watched.empty() && w.watched.contains(t);
-}
-
-}  // namespace
-
-namespace detail {
-
-void WatchPose(const Transform& t) {
-    ++Watches().watched[&t].count;
-    // Fresh, so that its next change is a change from fresh (the one a move is noted at).
-    t.poseVersion();
-}
-
-void UnwatchPose(const Transform& t) {
-    PoseWatches& w = Watches();
-    auto it = w.watched.find(&t);
-    if (it == w.watched.end() || --it->second.count > 0) return;
-    if (it->second.queued) {
-        std::erase_if(w.moved, [&t](const auto& m) { return m.first == &t; });
-    }
-    w.watched.erase(it);
-}
-
-void TakeMovedPoses(std::vector<MovedPose>& out) {
-    PoseWatches& w = Watches();
-    out.clear();
-    for (const auto& [t, watch] : w.moved) {
-        out.push_back({t, watch->reparented});
-        watch->queued = false;
-        watch->reparented = false;
-    }
-    w.moved.clear();
-}
-
-std::uint64_t WatchedTransformsReplaced() {
-    return Watches().replaced;
-}
-
-}  // namespace detail
 
 Transform::Transform() = default;
 
@@ -118,9 +41,6 @@ void Transform::MarkPoseChanged() {
     if (worldStale_) return;
     worldStale_ = true;
     ++poseVersion_;
-    // A fresh transform goes stale here only (a stale one's children are stale already, each
-    // noted when it went stale).
-    NoteMoved(this, false);
     for (Transform* child : children_) child->MarkPoseChanged();
 }
 
@@ -130,11 +50,6 @@ void Transform::MarkHierarchyChanged() {
     ++ChangeCounts::poses_;
     worldStale_ = true;
     ++poseVersion_;
-    NoteMoved(this, true);
-    // Taking the place of a watched transform (its object's until now).
-    if (const GameObject* go = gameObject();
-        go && go->transform() != this && IsWatched(go->transform()))
-        ++Watches().replaced;
     for (Transform* child : children_) child->MarkHierarchyChanged();
 }
 

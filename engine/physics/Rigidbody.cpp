@@ -245,13 +245,13 @@ void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) {
 void Rigidbody::MovePosition(const Vector3& position) {
     state_->movePosition = position;
     state_->hasMovePosition = true;
-    PhysicsWorld::Get().RequestMove(*this);
+    PhysicsWorld::Get().Touch();
 }
 
 void Rigidbody::MoveRotation(const Quaternion& rotation) {
     state_->moveRotation = rotation;
     state_->hasMoveRotation = true;
-    PhysicsWorld::Get().RequestMove(*this);
+    PhysicsWorld::Get().Touch();
 }
 
 bool Rigidbody::IsSleeping() const {

@@ -17,7 +17,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/detail/PoseWatch.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
@@ -663,24 +662,6 @@ void SortRuns(std::vector<Run>& runs, std::vector<Run>& scratch) {
     }
 }
 
-constexpr std::size_t kChangedLookCost = 8;
-
-bool SameBits(const Vector3& a, const Vector3& b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-bool SameBits(const Quaternion& a, const Quaternion& b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
-}
-
-// The transform a collider or body reads, watched while it is kept.
-template <class T>
-void Keep(T*& kept, T* t) {
-    if (kept == t) return;
-    if (kept) UnwatchPose(*kept);
-    kept = t;
-    if (t) WatchPose(*t);
-}
-
 std::uint64_t PairKey(const Collider* a, const Collider* b) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a->GetInstanceID())) << 32) |
            static_cast<std::uint32_t>(b->GetInstanceID());
@@ -765,36 +746,32 @@ void PhysicsWorld::OnMatrixChanged() {
 void PhysicsWorld::AddCollider(Collider* c) {
     ColliderState& s = *c->state();
     if (s.registered) return;
+    touched_ = true;
     s.registered = true;
     s.shapeDirty = true;
     s.order = nextOrder_++;
     s.foundEpoch = 0;  // its body is looked for again
     s.owner.collider = c;
     colliders_.push_back(c);
-    joined_.push_back(c);
     lastQuerySyncFrame_ = -1;
 }
 
 void PhysicsWorld::RemoveCollider(Collider* c) {
     ColliderState& s = *c->state();
     if (!s.registered) return;
-    // Its body is built without it at the next sync.
-    if (s.body) joinedBodies_.push_back(s.body);
+    touched_ = true;
     EndPairsOf(c);
     Detach(*c);
     s.registered = false;
-    std::erase(joined_, c);
-    Keep<const Transform>(s.transform, nullptr);
-    s.foundEpoch = 0;
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
 }
 
 void PhysicsWorld::AddBody(Rigidbody* rb) {
     BodyState& s = *rb->state();
     if (s.registered) return;
+    touched_ = true;
     s.registered = true;
     s.owner.body = rb;
-    joinedBodies_.push_back(rb);
     if (!s.body) {
         s.empty = std::make_unique<btEmptyShape>();
         btRigidBody::btRigidBodyConstructionInfo info(rb->mass(), nullptr, s.empty.get());
@@ -807,7 +784,6 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     s.synced = false;
     s.shapeDirty = true;
     s.transformEpoch = 0;
-    s.order = nextOrder_++;
     bodies_.push_back(rb);
     bodyByObject_[rb->gameObject()] = rb;
     ForgetBodiesBelow(*rb);
@@ -817,7 +793,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
 void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     BodyState& s = *rb->state();
     if (!s.registered) return;
-    std::erase(joinedBodies_, rb);
+    touched_ = true;
     // In the order they joined the world, as the list of every collider holds them.
     std::vector<Collider*> attached = s.attached;
     std::sort(attached.begin(), attached.end(), JoinedBefore);
@@ -843,12 +819,6 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
         s.inWorld = false;
     }
     s.registered = false;
-    Keep<Transform>(s.transform, nullptr);
-    s.transformEpoch = 0;
-    if (s.moveRequested) {
-        s.moveRequested = false;
-        std::erase(moveRequests_, rb);
-    }
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
     auto it = bodyByObject_.find(rb->gameObject());
     if (it != bodyByObject_.end() && it->second == rb) bodyByObject_.erase(it);
@@ -947,10 +917,7 @@ void PhysicsWorld::ForgetBodiesBelow(const Rigidbody& rb) {
 
 void PhysicsWorld::ForgetBodiesBelow(const Transform& t) {
     t.gameObject()->GetComponents(scratchColliders_);
-    for (Collider* c : scratchColliders_) {
-        c->state()->foundEpoch = 0;
-        if (c->state()->registered) joined_.push_back(c);
-    }
+    for (Collider* c : scratchColliders_) c->state()->foundEpoch = 0;
     for (const Transform* child : t.children()) ForgetBodiesBelow(*child);
 }
 
@@ -1205,23 +1172,8 @@ void PhysicsWorld::UpdateSwarmLayers() const {
 // ---- the step ----
 
 bool PhysicsWorld::Sync(float dt, bool forQueries) {
-    // A change of what every collider or body may read walks them all; moved transforms and
-    // pending moves only are looked at one by one.
-    if (replacedSeen_ != WatchedTransformsReplaced()) {
-        replacedSeen_ = WatchedTransformsReplaced();
-        touched_ = true;
-    }
-    bool walks = touched_ || layersSeen_ != ChangeCounts::layers();
-    if (!walks && (posesSeen_ != ChangeCounts::poses() || !joined_.empty() ||
-                   !joinedBodies_.empty() || (dt > 0.0f && !moveRequests_.empty()))) {
-        TakeMovedPoses(movedScratch_);
-        // A look at one changed thing costs several times a step of the walk over everything:
-        // when much changed, the walk is cheaper.
-        const std::size_t changed = movedScratch_.size() + joined_.size() + joinedBodies_.size() +
-                                    (dt > 0.0f ? moveRequests_.size() : 0);
-        walks = changed * kChangedLookCost > colliders_.size() + bodies_.size();
-        if (!walks) WalkChanged(dt);
-    }
+    const bool walks =
+        touched_ || posesSeen_ != ChangeCounts::poses() || layersSeen_ != ChangeCounts::layers();
     if (walks) WalkForSync(dt);
     if (matrixChanged_) {
         for (int i = 0; i < world_->getNumCollisionObjects(); ++i) {
@@ -1251,10 +1203,6 @@ void PhysicsWorld::WalkForSync(float dt) {
     // next sync.
     touched_ = false;
     posesSeen_ = ChangeCounts::poses();
-    joined_.clear();
-    joinedBodies_.clear();
-    // The walk reads every transform it keeps: the moves noted so far are all seen by it.
-    TakeMovedPoses(movedScratch_);
     // Only a step syncs with a time: its walk prepares each body for the step as it passes it,
     // while what the walk read of it is at hand.
     const bool prepare = dt > 0.0f;
@@ -1269,176 +1217,86 @@ void PhysicsWorld::WalkForSync(float dt) {
         hierarchySeen_ = Transform::hierarchyVersion();
         ++bodyEpoch_;
     }
-    for (Collider* c : colliders_) SyncCollider(*c, layersMoved);
-    for (Rigidbody* rb : bodies_) {
-        SyncBody(*rb, dt);
-        // Nothing later in the walk reads or moves this body.
-        if (prepare) PrepareForStep(*rb, dt);
-        // A move asked for while it was out of the world waits with the others.
-        BodyState& s = *rb->state();
-        if ((s.hasMovePosition || s.hasMoveRotation) && !s.moveRequested) RequestMove(*rb);
-    }
-    KeepMoveRequests();
-}
-
-// Between the walks over everything, a sync looks only at what the transforms it watches say
-// moved (`movedScratch_`, and their bodies) and at the bodies with a move pending: nothing else
-// that the walk reads changed since it last read it.
-void PhysicsWorld::WalkChanged(float dt) {
-    posesSeen_ = ChangeCounts::poses();
-    // What joined or left the world since, and the moves asked for.
-    changedColliders_.swap(joined_);
-    joined_.clear();
-    changedBodies_.swap(joinedBodies_);
-    joinedBodies_.clear();
-    // (A query's sync makes no move.)
-    if (dt > 0.0f)
-        changedBodies_.insert(changedBodies_.end(), moveRequests_.begin(), moveRequests_.end());
-    for (const MovedPose& moved : movedScratch_) {
-        const Transform* t = moved.transform;
-        const bool reparented = moved.reparented;
-        t->poseVersion();  // read, so that its next move is noted
-        const GameObject* go = t->gameObject();
-        if (!go) continue;
-        go->GetComponents(scratchColliders_);
-        for (Collider* c : scratchColliders_) {
-            ColliderState& s = *c->state();
-            if (!s.registered) continue;
-            // Under another parent, it may belong to another body (its object may have another
-            // transform, too).
-            if (reparented) s.foundEpoch = 0;
-            changedColliders_.push_back(c);
-        }
-        auto it = bodyByObject_.find(go);
-        if (it != bodyByObject_.end()) {
-            if (reparented) it->second->state()->transformEpoch = 0;
-            changedBodies_.push_back(it->second);
-        }
-    }
-    // In the order a walk over everything takes them.
-    const auto byOrder = [](const Collider* a, const Collider* b) { return JoinedBefore(a, b); };
-    std::sort(changedColliders_.begin(), changedColliders_.end(), byOrder);
-    changedColliders_.erase(std::unique(changedColliders_.begin(), changedColliders_.end()),
-                            changedColliders_.end());
-    for (Collider* c : changedColliders_) {
+    for (Collider* c : colliders_) {
         ColliderState& s = *c->state();
-        if (!s.registered) continue;
-        // The body it was part of, and the one it is part of now, place it anew.
-        if (s.body) changedBodies_.push_back(s.body);
-        SyncCollider(*c, false);
-        if (s.body) changedBodies_.push_back(s.body);
-    }
-    std::sort(changedBodies_.begin(), changedBodies_.end(),
-              [](const Rigidbody* a, const Rigidbody* b) {
-                  return a->state()->order < b->state()->order;
-              });
-    changedBodies_.erase(std::unique(changedBodies_.begin(), changedBodies_.end()),
-                         changedBodies_.end());
-    for (Rigidbody* rb : changedBodies_) {
-        if (rb->state()->registered) SyncBody(*rb, dt);
-    }
-    KeepMoveRequests();
-}
-
-void PhysicsWorld::SyncCollider(Collider& collider, bool layersMoved) {
-    Collider* c = &collider;
-    ColliderState& s = *c->state();
-    if (s.foundEpoch != bodyEpoch_) {
-        s.foundBody = FindBody(*c);
-        s.foundEpoch = bodyEpoch_;
-        Keep<const Transform>(s.transform, c->transform());
-    }
-    Rigidbody* body = s.foundBody;
-    const bool inBody = body && !c->isTrigger();
-    if (body && !inBody) ridersOnBodies_ = true;
-    const Transform* t = s.transform;
-    const std::uint32_t pose = t->poseVersion();
-    // The scale is read again only when the pose moved since it was last found built.
-    const bool scaleKept = s.scaleChecked && s.scalePose == pose;
-    const Vector3 scale = scaleKept ? s.builtScale : t->lossyScale();
-    const auto exclude = static_cast<std::uint32_t>(c->excludeLayers());
-    const bool rebuild =
-        s.shapeDirty || !s.shape || s.builtForBody != inBody || s.builtTrigger != c->isTrigger() ||
-        !(s.builtScale == scale) ||
-        (inBody ? s.body != body || s.standaloneInWorld : !s.standaloneInWorld || s.body != body);
-    const int layer = rebuild || layersMoved ? c->gameObject()->layer() : s.layer;
-    s.scaleChecked = !rebuild;
-    s.scalePose = pose;
-    if (rebuild) {
-        EndPairsOf(c);
-        Detach(*c);
-        BuildShape(*c, inBody, scale);
-        s.layer = layer;
-        s.exclude = exclude;
-        if (body) {
-            s.body = body;
-            body->state()->attached.push_back(c);
+        if (s.foundEpoch != bodyEpoch_) {
+            s.foundBody = FindBody(*c);
+            s.foundEpoch = bodyEpoch_;
+            s.transform = c->transform();
         }
-        if (inBody) {
-            body->state()->colliders.push_back(c);
-            body->state()->shapeDirty = true;
-        } else {
-            PlaceStandalone(*c);
+        Rigidbody* body = s.foundBody;
+        const bool inBody = body && !c->isTrigger();
+        if (body && !inBody) ridersOnBodies_ = true;
+        const Transform* t = s.transform;
+        const std::uint32_t pose = t->poseVersion();
+        // The scale is read again only when the pose moved since it was last found built.
+        const bool scaleKept = s.scaleChecked && s.scalePose == pose;
+        const Vector3 scale = scaleKept ? s.builtScale : t->lossyScale();
+        const auto exclude = static_cast<std::uint32_t>(c->excludeLayers());
+        const bool rebuild = s.shapeDirty || !s.shape || s.builtForBody != inBody ||
+                             s.builtTrigger != c->isTrigger() || !(s.builtScale == scale) ||
+                             (inBody ? s.body != body || s.standaloneInWorld
+                                     : !s.standaloneInWorld || s.body != body);
+        const int layer = rebuild || layersMoved ? c->gameObject()->layer() : s.layer;
+        s.scaleChecked = !rebuild;
+        s.scalePose = pose;
+        if (rebuild) {
+            EndPairsOf(c);
+            Detach(*c);
+            BuildShape(*c, inBody, scale);
+            s.layer = layer;
+            s.exclude = exclude;
+            if (body) {
+                s.body = body;
+                body->state()->attached.push_back(c);
+            }
+            if (inBody) {
+                body->state()->colliders.push_back(c);
+                body->state()->shapeDirty = true;
+            } else {
+                PlaceStandalone(*c);
+            }
+            continue;
         }
-        return;
-    }
-    if (s.layer != layer || s.exclude != exclude) {
-        s.layer = layer;
-        s.exclude = exclude;
-        if (inBody) {
-            body->state()->shapeDirty = true;
-        } else {
-            KeepLayersOnProxy(*this, s);
-            CleanPairs(s.object.get());
+        if (s.layer != layer || s.exclude != exclude) {
+            s.layer = layer;
+            s.exclude = exclude;
+            if (inBody) {
+                body->state()->shapeDirty = true;
+            } else {
+                KeepLayersOnProxy(*this, s);
+                CleanPairs(s.object.get());
+            }
         }
-    }
-    if (!inBody && !(s.placed && s.placedPose == pose)) {
-        s.placedPose = pose;
-        s.placed = true;
-        const btTransform world = ColliderWorld(*c);
-        if (!SameTransform(world, s.object->getWorldTransform())) {
-            s.object->setWorldTransform(world);
-            CheckBoxLater(s.object.get());
-            // Awake for the next step, so that it meets the sleeping bodies it moved into.
-            if (!c->isTrigger()) {
-                s.object->forceActivationState(ACTIVE_TAG);
-                movedStatics_.emplace_back(c);
-                s.movedCollect = collect_ + 1;
+        if (!inBody && !(s.placed && s.placedPose == pose)) {
+            s.placedPose = pose;
+            s.placed = true;
+            const btTransform world = ColliderWorld(*c);
+            if (!SameTransform(world, s.object->getWorldTransform())) {
+                s.object->setWorldTransform(world);
+                CheckBoxLater(s.object.get());
+                // Awake for the next step, so that it meets the sleeping bodies it moved into.
+                if (!c->isTrigger()) {
+                    s.object->forceActivationState(ACTIVE_TAG);
+                    movedStatics_.emplace_back(c);
+                    s.movedCollect = collect_ + 1;
+                }
             }
         }
     }
-}
-
-void PhysicsWorld::SyncBody(Rigidbody& rb, float dt) {
-    BodyState& s = *rb.state();
-    if (s.transformEpoch != bodyEpoch_) {
-        Keep<Transform>(s.transform, rb.transform());
-        s.transformEpoch = bodyEpoch_;
-    }
-    if (s.shapeDirty || !s.inWorld) RebuildBody(rb);
-    SyncBodyPose(rb, dt);
-    // Left for the next sync: a rebuild it asked for.
-    if (s.shapeDirty) touched_ = true;
-}
-
-void PhysicsWorld::RequestMove(Rigidbody& rb) {
-    BodyState& s = *rb.state();
-    if (!s.registered) {
-        touched_ = true;  // looked at when it joins the world
-        return;
-    }
-    if (s.moveRequested) return;
-    s.moveRequested = true;
-    moveRequests_.push_back(&rb);
-}
-
-// The moves a sync did not make (a query's sync makes none) wait for the next one.
-void PhysicsWorld::KeepMoveRequests() {
-    std::erase_if(moveRequests_, [](Rigidbody* rb) {
+    for (Rigidbody* rb : bodies_) {
         BodyState& s = *rb->state();
-        s.moveRequested = s.hasMovePosition || s.hasMoveRotation;
-        return !s.moveRequested;
-    });
+        if (s.transformEpoch != bodyEpoch_) {
+            s.transform = rb->transform();
+            s.transformEpoch = bodyEpoch_;
+        }
+        if (s.shapeDirty || !s.inWorld) RebuildBody(*rb);
+        SyncBodyPose(*rb, dt);
+        // Left for the next sync: a rebuild it asked for, a move a query's sync does not make.
+        if (s.shapeDirty || s.hasMovePosition || s.hasMoveRotation) touched_ = true;
+        // Nothing later in the walk reads or moves this body.
+        if (prepare) PrepareForStep(*rb, dt);
+    }
 }
 
 void PhysicsWorld::SyncForQueries() {
@@ -1563,10 +1421,6 @@ bool PhysicsWorld::WriteBack(Rigidbody& rb) {
     const btTransform& w = s.body->getWorldTransform();
     const Vector3 pos = FromBt(w.getOrigin());
     const Quaternion rot = FromBt(w.getRotation());
-    // Awake but where the transform already has it (to the last bit): writing it would only
-    // send its subtree's colliders to the next sync.
-    if (s.synced && SameBits(pos, s.syncedPosition) && SameBits(rot, s.syncedRotation))
-        return false;
     Transform* t = s.transform;
     t->SetPositionAndRotation(pos, rot);
     // Read back what the transform holds, so that its rounding does not count as a move.
@@ -1619,8 +1473,7 @@ void PhysicsWorld::StepWithoutHooks(float dt) {
     movedStatics_.clear();
     // Nothing changed since the sync's walk but for what the write-back does itself: when that
     // only moves lone bodies, the walk's findings stand.
-    const bool walkStands = !touched_ && posesSeen_ == ChangeCounts::poses() && !ridersOnBodies_ &&
-                            joined_.empty() && joinedBodies_.empty();
+    const bool walkStands = !touched_ && posesSeen_ == ChangeCounts::poses() && !ridersOnBodies_;
     bool lone = true;
     stepBodies_.assign(bodies_.begin(), bodies_.end());  // write-backs may add or remove bodies
     for (Rigidbody* rb : stepBodies_) {
@@ -1631,13 +1484,7 @@ void PhysicsWorld::StepWithoutHooks(float dt) {
         if ((s.awakeInStep || s.body->isActive()) && OutsideItsBox(*s.body))
             CheckBoxLater(s.body.get());
     }
-    if (walkStands && lone) {
-        posesSeen_ = ChangeCounts::poses();
-        // The moves just noted are the bodies' own, in place already; each is read so that
-        // its next move is noted.
-        TakeMovedPoses(movedScratch_);
-        for (const MovedPose& moved : movedScratch_) moved.transform->poseVersion();
-    }
+    if (walkStands && lone) posesSeen_ = ChangeCounts::poses();
     CollectContacts(pending_);
     hasPending_ = true;
     lastQuerySyncFrame_ = -1;

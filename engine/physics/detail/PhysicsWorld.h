@@ -14,7 +14,6 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "engine/core/detail/PoseWatch.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
@@ -59,7 +58,7 @@ struct alignas(64) ColliderState {
     Rigidbody* foundBody = nullptr;
     // Its object's transform as found with its body (an interface object's transform is
     // replaced by a RectTransform as a change of the hierarchy): the walk reads it from here.
-    const Transform* transform = nullptr;  // watched while kept
+    const Transform* transform = nullptr;
     std::uint64_t foundEpoch = 0;
     Vector3 builtScale{1.0f, 1.0f, 1.0f};
     // The pose version at which its scale was last found the one it is built for.
@@ -97,7 +96,7 @@ struct alignas(64) BodyState {
     std::unique_ptr<btCompoundShape> compound;
     // Its object's transform, kept as the colliders keep theirs (good while transformEpoch is
     // the world's bodyEpoch_): read by the pose sync and the write-back.
-    Transform* transform = nullptr;  // watched while kept
+    Transform* transform = nullptr;
     std::uint64_t transformEpoch = 0;
     // The collider of its own object when it is its only one and no compound, as its last
     // build found (a change of its colliders builds it again).
@@ -121,8 +120,6 @@ struct alignas(64) BodyState {
     bool awakeInStep : 1 = false;  // awake when the step began
     bool inertiaSet = false;
     bool registered = false;
-    bool moveRequested = false;  // on the world's list of bodies with a move pending
-    std::uint64_t order = 0;     // join sequence: the order of the world's list of bodies
     Quaternion syncedRotation;
     Vector3 checkedCenter;
     Vector3 stepVelocity;  // velocity going into the solver (for contact reports)
@@ -199,8 +196,6 @@ public:
     // Something the pose sync reads changed outside it (a shape, a mass, a pending move): the
     // next sync walks the colliders and bodies again.
     void Touch() { touched_ = true; }
-    // A MovePosition / MoveRotation waits for the next step's sync.
-    void RequestMove(Rigidbody& rb);
 
     // Brings Bullet in line with the transforms; `forQueries` also refreshes the broadphase
     // bounds (a step does that itself). Whether it walked the colliders and bodies (a step's
@@ -282,11 +277,6 @@ private:
     // What the step does to each body before Bullet's: its forces, and what it starts with.
     void PrepareForStep(Rigidbody& rb, float dt);
     void WalkForSync(float dt);
-    void WalkChanged(float dt);
-    // What a sync does to one collider or body (a step's to a body is before PrepareForStep).
-    void SyncCollider(Collider& c, bool layersMoved);
-    void SyncBody(Rigidbody& rb, float dt);
-    void KeepMoveRequests();
     // Writes the body's pose to its transform when the step moved it; whether it did.
     bool WriteBack(Rigidbody& rb);
     void CollectContacts(ContactTable& out);
@@ -344,23 +334,12 @@ private:
     // Moves when any transform changes parent: the bodies that colliders belong to are looked
     // up again then (a body that joins or leaves sends only the colliders below it looking).
     std::uint64_t bodyEpoch_ = 1;
-    std::vector<Collider*> scratchColliders_;  // of ForgetBodiesBelow and WalkChanged
-    std::vector<Rigidbody*> moveRequests_;     // bodies with a move pending, in call order
-    // Colliders and bodies that joined the world, or whose body or colliders changed as others
-    // came and went, since the last sync.
-    std::vector<Collider*> joined_;
-    std::vector<Rigidbody*> joinedBodies_;
-    std::vector<MovedPose> movedScratch_;  // the moved transforms a sync takes
-    std::uint64_t replacedSeen_ = 0;
-    std::vector<Collider*> changedColliders_;  // scratch of WalkChanged
-    std::vector<Rigidbody*> changedBodies_;    // scratch of WalkChanged
+    std::vector<Collider*> scratchColliders_;  // of ForgetBodiesBelow
     std::uint64_t hierarchySeen_ = 0;
-    // The sync walks all colliders and bodies when something they all read may have changed
-    // since the last walk (a touch, a layer, a watched transform replaced); otherwise it looks at
-    // the moved transforms, what joined or left, and the pending moves, when there are any (a
-    // transform anywhere moved the change count past posesSeen_). A step's own write-back of lone
-    // bodies (no children, no trigger riding on them) leaves the walk's findings true, so it moves
-    // posesSeen_ along.
+    // The sync walks the colliders and bodies only when something it reads may have changed
+    // since the last walk: a touch, a transform anywhere (the change count past posesSeen_), a
+    // layer. A step's own write-back of lone bodies (no children, no trigger riding on them)
+    // leaves the walk's findings true, so it moves posesSeen_ along.
     bool touched_ = true;
     std::uint64_t posesSeen_ = 0;
     std::uint64_t layersSeen_ = 0;
