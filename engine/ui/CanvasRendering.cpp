@@ -278,7 +278,7 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
     if (!rt) return;
     rt->ForceUpdateRectTransforms();
     // A world-space canvas is placed through the camera each frame, so its graphics are
-    // collected afresh; a screen canvas draws the placements the hit test keeps (worked out
+    // collected afresh; a screen canvas draws the placements it keeps for drawing (worked out
     // again when anything they depend on changed), checked for reordered children, which change
     // the draw order.
     std::vector<Placed> worldGraphics;
@@ -294,10 +294,11 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
         detail::CollectGraphics(t, &canvas, parentToWorld, parentRt ? parentRt->rect() : Rect(), -1,
                                 worldGraphics, worldClips);
     } else {
-        detail::CanvasHits* kept = &detail::CanvasHits::Of(canvas, *rt, true);
+        constexpr auto kDrawing = detail::CanvasHits::Use::Drawing;
+        detail::CanvasHits* kept = &detail::CanvasHits::Of(canvas, *rt, true, kDrawing);
         if (!kept->AllOrdersHold()) {
             kept->Invalidate();
-            kept = &detail::CanvasHits::Of(canvas, *rt, true);
+            kept = &detail::CanvasHits::Of(canvas, *rt, true, kDrawing);
         }
         graphicsIn = &kept->graphics();
         clipsIn = &kept->clips();
