@@ -284,6 +284,7 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
     std::vector<Placed> worldGraphics;
     std::vector<Clip> worldClips;
     const std::vector<Placed>* graphicsIn = &worldGraphics;
+    const detail::CanvasHits* kept = nullptr;
     const std::vector<Clip>* clipsIn = &worldClips;
     if (canvas.rootCanvas()->renderMode() == RenderMode::WorldSpace) {
         Matrix4x4 toScreen;
@@ -295,24 +296,26 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
                                 worldGraphics, worldClips);
     } else {
         constexpr auto kDrawing = detail::CanvasHits::Use::Drawing;
-        detail::CanvasHits* kept = &detail::CanvasHits::Of(canvas, *rt, true, kDrawing);
-        if (!kept->AllOrdersHold()) {
-            kept->Invalidate();
-            kept = &detail::CanvasHits::Of(canvas, *rt, true, kDrawing);
+        detail::CanvasHits* drawing = &detail::CanvasHits::Of(canvas, *rt, true, kDrawing);
+        if (!drawing->AllOrdersHold()) {
+            drawing->Invalidate();
+            drawing = &detail::CanvasHits::Of(canvas, *rt, true, kDrawing);
         }
+        kept = drawing;
         graphicsIn = &kept->graphics();
         clipsIn = &kept->clips();
     }
     const std::vector<Placed>& graphics = *graphicsIn;
     const std::vector<Clip>& clips = *clipsIn;
-    // Every graphic placed is enabled on an active object: disabling one changes the
-    // interface's version, and the kept placements are worked out again before they are drawn.
+    // Every graphic placed is enabled on an active object, or (kept placements) marked off
+    // since: enabling one the walk did not meet has the placements worked out again first.
     // One call goes from one graphic to the next, so that its strings and glyph buffer are
     // not made again for each: what a graphic may leave in it is set back first.
     DrawCall call;
     const bool palette = Palette::loaded();
-    for (const Placed& placed : graphics) {
-        if (HiddenByMask(placed)) continue;
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+        const Placed& placed = graphics[i];
+        if ((kept && kept->Off(i)) || HiddenByMask(placed)) continue;
         call.kind = DrawCall::Kind::Shape;
         call.text.clear();
         call.glyphs.clear();

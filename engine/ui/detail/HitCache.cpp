@@ -121,12 +121,20 @@ bool CanvasHits::TogglesUndone(const Canvas& canvas) {
         const bool enabled = UiRegistry::IsEnabled(t);
         // A graphic that catches no rays and clips nothing changes no hit by coming or going
         // (one enabled now is alive and may be asked; one off is never read).
-        if (grid_ && !(walked ? at->hittable : enabled && Hittable(*t.graphic))) {
-            if (!walked || !enabled) continue;
-        } else if (walked != enabled) {
+        if (!walked) {
+            if (!enabled || (grid_ && !Hittable(*t.graphic))) continue;
             return false;
         }
-        if (!walked) continue;
+        if (!enabled) {
+            // The draw pass passes over it until it is back.
+            if (use_ == Use::Drawing) {
+                off_[at->index] = 1;
+                continue;
+            }
+            if (grid_ && !at->hittable) continue;
+            return false;
+        }
+        if (use_ == Use::Drawing) off_[at->index] = 0;
         // Enabled, so alive: it must stand under the parent the walk met it under (it may have
         // been moved while it was off, which tells nobody).
         const int n = graphics_[at->index].node;
@@ -158,11 +166,14 @@ void CanvasHits::Build(const Canvas& canvas, const RectTransform& rect,
     // The ids now, while every graphic walked is alive; sorted on the first look that needs it.
     walked_.clear();
     walked_.reserve(graphics_.size());
+    off_.assign(graphics_.size(), 0);
+    rayTargets_.assign(graphics_.size(), 0);
     for (std::size_t i = 0; i < graphics_.size(); ++i) {
         Graphic* g = graphics_[i].graphic;
         // The hit test's order; the draw pass draws in the order of its own list.
         if (use_ == Use::Hits) g->SetDepth(static_cast<int>(i));
         walked_.push_back({g, g->GetInstanceID(), i, Hittable(*g)});
+        rayTargets_[i] = g->raycastTarget() ? 1 : 0;
     }
     // For hits, the subtrees that hold nothing the hit test depends on are left alone when
     // they move.
@@ -261,7 +272,9 @@ bool CanvasHits::Update(const Matrix4x4& parentToWorld, const engine::Rect& pare
 
 CanvasHits::Span::Kind CanvasHits::BoundsOf(std::size_t i, Bounds& out) const {
     const Placed& p = graphics_[i];
-    if (!p.graphic->raycastTarget()) return Span::Kind::None;
+    // As walked (a graphic that stopped catching rays since has it worked out again); a graphic
+    // the hit test passes over may be gone.
+    if (!rayTargets_[i]) return Span::Kind::None;
     const Bounds& own = p.bounds;
     const bool clipFinite = p.clip < 0 || Finite(clipBounds_[static_cast<std::size_t>(p.clip)]);
     if (!Finite(own) || !clipFinite) return Span::Kind::Unbounded;

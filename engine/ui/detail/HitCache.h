@@ -46,6 +46,9 @@ public:
     static void Reset();
 
     const std::vector<Placed>& graphics() const { return graphics_; }
+    // For drawing: the graphic at `index` was switched off since it was placed (it may be gone;
+    // it is placed again when it is back).
+    bool Off(std::size_t index) const { return off_[index] != 0; }
     const std::vector<Clip>& clips() const { return clips_; }
 
     // Calls visit(index into graphics()) for the ray targets that may hold the screen point,
@@ -158,6 +161,9 @@ private:
     std::vector<Span> spans_;  // by graphic
     // For hits, by node: its subtree holds a graphic the hit test depends on, or a clip.
     std::vector<bool> bearsHits_;
+    // By graphic: switched off since (for drawing), and a ray target when walked.
+    std::vector<std::uint8_t> off_;
+    std::vector<std::uint8_t> rayTargets_;
     std::vector<Bounds> clipBounds_;  // by clip, cut to the clips that enclose it
     // Moves before this one are in what is kept.
     std::uint64_t movesSeen_ = 0;
