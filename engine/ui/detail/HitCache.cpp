@@ -220,7 +220,8 @@ bool CanvasHits::Update(const Matrix4x4& parentToWorld, const engine::Rect& pare
         if (dirty_.empty()) return true;
         std::sort(dirty_.begin(), dirty_.end());
         dirty_.erase(std::unique(dirty_.begin(), dirty_.end()), dirty_.end());
-        // When most of the canvas moved, a new walk costs no more.
+        // When most of the canvas moved, a new walk and grid cost no more; without a grid,
+        // placing again costs less than a walk however much moved.
         std::size_t covered = 0;
         std::size_t placed = 0;
         for (std::size_t n : dirty_) {
@@ -228,7 +229,7 @@ bool CanvasHits::Update(const Matrix4x4& parentToWorld, const engine::Rect& pare
             covered = tree_.nodes[n].end;
             placed += covered - n;
         }
-        if (placed * 2 > tree_.nodes.size()) return false;
+        if (grid_ && placed * 2 > tree_.nodes.size()) return false;
         covered = 0;
         bool regrid = false;
         for (std::size_t n : dirty_) {

@@ -4,22 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "HitChanges.h"
 #include "UiFixture.h"
 #include "engine/core/Object.h"
 #include "engine/render/Rendering.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/detail/HitCache.h"
 
 namespace engine {
 namespace {
 
+using testing::Change;
+using testing::ExpectEachChange;
+using testing::Names;
 using testing::UiFixture;
-
-std::vector<std::string> Names(const std::vector<RaycastResult>& hits) {
-    std::vector<std::string> names;
-    for (const RaycastResult& r : hits) names.push_back(r.gameObject->name());
-    return names;
-}
 
 // Numbers that catch no rays come, go and move over the screen between queries, as those over
 // the hits of a battle do: the hit test keeps what it worked out through them. Every change
@@ -69,11 +66,6 @@ protected:
 };
 
 TEST_F(UnhittableChurnTest, EveryChangeThatCanChangeAHitShowsThroughTheNumbers) {
-    struct Change {
-        const char* change;
-        std::function<void()> apply;
-        std::vector<std::string> expected;
-    };
     const std::vector<Change> changes = {
         {"the button moved onto the point",
          [this] {
@@ -159,18 +151,16 @@ TEST_F(UnhittableChurnTest, EveryChangeThatCanChangeAHitShowsThroughTheNumbers) 
          },
          {"Button", "Cover"}},
     };
-    for (const Change& c : changes) {
-        SCOPED_TRACE(c.change);
-        TearDown();
-        SetUp();
-        ASSERT_EQ(AtPoint(), (std::vector<std::string>{"Cover"}));
-        Churn();
-        c.apply();
-        const std::vector<std::string> kept = AtPoint();
-        detail::CanvasHits::Reset();
-        EXPECT_EQ(AtPoint(), kept) << "differs from a fresh test";
-        EXPECT_EQ(kept, c.expected);
-    }
+    // Each from a start where the numbers came, moved and went, and with one shown and moving.
+    ExpectEachChange(
+        changes,
+        [this] {
+            TearDown();
+            SetUp();
+            ASSERT_EQ(AtPoint(), (std::vector<std::string>{"Cover"}));
+            Churn();
+        },
+        [this] { return AtPoint(); }, {"Cover"});
 }
 
 // The draw pass keeps its own placements: the numbers the hit test passes over are drawn
