@@ -178,12 +178,18 @@ void CanvasHits::Build(const Canvas& canvas, const RectTransform& rect,
     // For hits, the subtrees that hold nothing the hit test depends on are left alone when
     // they move.
     bearsHits_.assign(grid_ ? tree_.nodes.size() : 0, false);
-    for (std::size_t n = 0; n < bearsHits_.size(); ++n) {
-        const WalkedTree::Node& node = tree_.nodes[n];
-        bool bears = node.clipsBegin != node.clipsEnd;
-        for (std::size_t g = node.graphicsBegin; g < node.graphicsEnd && !bears; ++g)
-            bears = walked_[g].hittable;
-        bearsHits_[n] = bears;
+    if (grid_) {
+        for (std::size_t n = 0; n < bearsHits_.size(); ++n)
+            bearsHits_[n] = tree_.nodes[n].ownClip >= 0;
+        for (std::size_t i = 0; i < graphics_.size(); ++i) {
+            if (walked_[i].hittable && graphics_[i].node >= 0)
+                bearsHits_[static_cast<std::size_t>(graphics_[i].node)] = true;
+        }
+        // Children come after their parents: from the last node up, each tells its parent.
+        for (std::size_t n = bearsHits_.size(); n-- > 0;) {
+            const int up = tree_.nodes[n].parent;
+            if (bearsHits_[n] && up >= 0) bearsHits_[static_cast<std::size_t>(up)] = true;
+        }
     }
     walkedSorted_ = false;
     checked_.assign(tree_.nodes.size(), 0u);

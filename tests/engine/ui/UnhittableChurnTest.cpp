@@ -93,6 +93,15 @@ TEST_F(UnhittableChurnTest, EveryChangeThatCanChangeAHitShowsThroughTheNumbers) 
         {"the button reparented onto the point",
          [this] { button->SetParent(holder, false); },
          {"Button", "Cover"}},
+        {"the bare parent of the button moved onto the point",
+         [this] {
+             button->SetParent(holder, false);
+             button->SetAnchoredPosition({0, 0});
+             ASSERT_EQ(AtPoint(), (std::vector<std::string>{"Cover"}));
+             Churn();
+             holder->SetAnchoredPosition({0, 0});
+         },
+         {"Button", "Cover"}},
         {"the button re-ordered below the cover",
          [this] {
              button->SetAnchoredPosition({0, 0});
