@@ -278,12 +278,13 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
     if (!rt) return;
     rt->ForceUpdateRectTransforms();
     // A world-space canvas is placed through the camera each frame, so its graphics are
-    // collected afresh; a screen canvas draws the placements the hit test keeps (worked out
+    // collected afresh; a screen canvas draws the placements it keeps for drawing (worked out
     // again when anything they depend on changed), checked for reordered children, which change
     // the draw order.
     std::vector<Placed> worldGraphics;
     std::vector<Clip> worldClips;
     const std::vector<Placed>* graphicsIn = &worldGraphics;
+    const detail::CanvasHits* kept = nullptr;
     const std::vector<Clip>* clipsIn = &worldClips;
     if (canvas.rootCanvas()->renderMode() == RenderMode::WorldSpace) {
         Matrix4x4 toScreen;
@@ -294,24 +295,27 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
         detail::CollectGraphics(t, &canvas, parentToWorld, parentRt ? parentRt->rect() : Rect(), -1,
                                 worldGraphics, worldClips);
     } else {
-        detail::CanvasHits* kept = &detail::CanvasHits::Of(canvas, *rt, true);
-        if (!kept->AllOrdersHold()) {
-            kept->Invalidate();
-            kept = &detail::CanvasHits::Of(canvas, *rt, true);
+        constexpr auto kDrawing = detail::CanvasHits::Use::Drawing;
+        detail::CanvasHits* drawing = &detail::CanvasHits::Of(canvas, *rt, true, kDrawing);
+        if (!drawing->AllOrdersHold()) {
+            drawing->Invalidate();
+            drawing = &detail::CanvasHits::Of(canvas, *rt, true, kDrawing);
         }
+        kept = drawing;
         graphicsIn = &kept->graphics();
         clipsIn = &kept->clips();
     }
     const std::vector<Placed>& graphics = *graphicsIn;
     const std::vector<Clip>& clips = *clipsIn;
-    // Every graphic placed is enabled on an active object: disabling one changes the
-    // interface's version, and the kept placements are worked out again before they are drawn.
+    // Every graphic placed is enabled on an active object, or (kept placements) marked off
+    // since: enabling one the walk did not meet has the placements worked out again first.
     // One call goes from one graphic to the next, so that its strings and glyph buffer are
     // not made again for each: what a graphic may leave in it is set back first.
     DrawCall call;
     const bool palette = Palette::loaded();
-    for (const Placed& placed : graphics) {
-        if (HiddenByMask(placed)) continue;
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+        const Placed& placed = graphics[i];
+        if ((kept && kept->Off(i)) || HiddenByMask(placed)) continue;
         call.kind = DrawCall::Kind::Shape;
         call.text.clear();
         call.glyphs.clear();

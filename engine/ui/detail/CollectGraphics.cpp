@@ -66,10 +66,9 @@ bool WalkedTree::NodeOf(const Transform* t, int& node) const {
     const auto it =
         std::lower_bound(rectNodes.begin(), rectNodes.end(), std::pair{t, -1}, ByAddress);
     if (it == rectNodes.end() || it->first != t) return true;
-    // Compared by handle, so that a gone transform is never read.
-    if (nodes[static_cast<std::size_t>(it->second)].transform.Get() != t) return false;
     node = it->second;
-    return true;
+    // Compared by handle, so that a gone transform is never read.
+    return nodes[static_cast<std::size_t>(it->second)].transform.Get() == t;
 }
 
 bool WalkedTree::Replace(std::size_t first, const Matrix4x4& parentToWorld,

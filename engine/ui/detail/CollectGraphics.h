@@ -141,7 +141,7 @@ struct WalkedTree {
     bool Replace(std::size_t node, const Matrix4x4& parentToWorld, const engine::Rect& parentRect,
                  std::vector<Placed>& graphics, std::vector<Clip>& clips);
     // The node of the rectangle at `t` when the walk met it (-1 otherwise); false when the
-    // one it met there is gone.
+    // one it met there is gone (`node` then names the node it was).
     bool NodeOf(const Transform* t, int& node) const;
 
 private:

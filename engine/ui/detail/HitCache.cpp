@@ -1,6 +1,7 @@
 #include "engine/ui/detail/HitCache.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <unordered_map>
@@ -14,8 +15,11 @@ namespace engine::detail {
 
 namespace {
 
-std::unordered_map<const Canvas*, CanvasHits>& Kept() {
-    static std::unordered_map<const Canvas*, CanvasHits> kept;
+using KeptCanvases = std::unordered_map<const Canvas*, CanvasHits>;
+
+// What is kept for each use, by canvas.
+std::array<KeptCanvases, 2>& Kept() {
+    static std::array<KeptCanvases, 2> kept;
     return kept;
 }
 
@@ -42,8 +46,10 @@ Bounds Intersect(const Bounds& a, const Bounds& b) {
 // A reader this far behind the moves is dropped instead of holding them all.
 constexpr std::uint64_t kMaxLag = 4096;
 
-CanvasHits& CanvasHits::Of(const Canvas& canvas, const RectTransform& rect, bool screenSpace) {
-    auto& kept = Kept();
+CanvasHits& CanvasHits::Of(const Canvas& canvas, const RectTransform& rect, bool screenSpace,
+                           Use use) {
+    auto& all = Kept();
+    KeptCanvases& kept = all[use == Use::Hits ? 0 : 1];
     CanvasHits* hits = &kept[&canvas];
     const Transform* parent = rect.parent();
     const auto* parentRt = RectTransform::Of(parent);
@@ -54,30 +60,39 @@ CanvasHits& CanvasHits::Of(const Canvas& canvas, const RectTransform& rect, bool
         hits->version_ = UiRegistry::version();  // what changed since touched other canvases
     } else {
         // Canvases destroyed since are forgotten on the way.
-        std::erase_if(kept, [&](const auto& entry) {
-            return entry.first != &canvas && !entry.second.canvas_;
-        });
+        for (KeptCanvases& each : all) {
+            std::erase_if(each, [&](const auto& entry) {
+                return entry.first != &canvas && !entry.second.canvas_;
+            });
+        }
         hits = &kept[&canvas];
+        hits->use_ = use;
         hits->Build(canvas, rect, parentToWorld, parentRect, screenSpace);
     }
     // The moves every kept canvas has taken in are dropped; one that lags far behind (nobody
     // queries it) is worked out afresh when it is queried again.
     const std::uint64_t end = UiRegistry::movesEnd();
     std::uint64_t oldest = end;
-    for (auto& [c, other] : kept) {
-        if (!other.canvas_) continue;
-        if (end - other.movesSeen_ > kMaxLag) {
-            other.Invalidate();
-            continue;
+    for (KeptCanvases& each : all) {
+        for (auto& [c, other] : each) {
+            if (!other.canvas_) continue;
+            if (end - other.movesSeen_ > kMaxLag) {
+                other.Invalidate();
+                continue;
+            }
+            oldest = std::min(oldest, other.movesSeen_);
         }
-        oldest = std::min(oldest, other.movesSeen_);
     }
     UiRegistry::DropMovesBefore(oldest);
     return *hits;
 }
 
 void CanvasHits::Reset() {
-    Kept().clear();
+    for (KeptCanvases& each : Kept()) each.clear();
+}
+
+bool CanvasHits::Hittable(const Graphic& g) {
+    return g.raycastTarget() || UiRegistry::ClippersOf(g.gameObject()) != nullptr;
 }
 
 bool CanvasHits::Holds(const Canvas& canvas, const Matrix4x4& parentToWorld,
@@ -103,8 +118,23 @@ bool CanvasHits::TogglesUndone(const Canvas& canvas) {
                                              return std::less<const Graphic*>()(w.graphic, g);
                                          });
         const bool walked = at != walked_.end() && at->graphic == t.graphic && at->id == t.id;
-        if (walked != UiRegistry::IsEnabled(t)) return false;
-        if (!walked) continue;
+        const bool enabled = UiRegistry::IsEnabled(t);
+        // A graphic that catches no rays and clips nothing changes no hit by coming or going
+        // (one enabled now is alive and may be asked; one off is never read).
+        if (!walked) {
+            if (!enabled || (grid_ && !Hittable(*t.graphic))) continue;
+            return false;
+        }
+        if (!enabled) {
+            // The draw pass passes over it until it is back.
+            if (use_ == Use::Drawing) {
+                off_[at->index] = 1;
+                continue;
+            }
+            if (grid_ && !at->hittable) continue;
+            return false;
+        }
+        if (use_ == Use::Drawing) off_[at->index] = 0;
         // Enabled, so alive: it must stand under the parent the walk met it under (it may have
         // been moved while it was off, which tells nobody).
         const int n = graphics_[at->index].node;
@@ -125,6 +155,7 @@ void CanvasHits::Build(const Canvas& canvas, const RectTransform& rect,
                        bool screenSpace) {
     canvas_ = const_cast<Canvas*>(&canvas);
     screenSpace_ = screenSpace;
+    grid_ = screenSpace && use_ == Use::Hits;
     parentToWorld_ = parentToWorld;
     parentRect_ = parentRect;
     graphics_.clear();
@@ -135,10 +166,30 @@ void CanvasHits::Build(const Canvas& canvas, const RectTransform& rect,
     // The ids now, while every graphic walked is alive; sorted on the first look that needs it.
     walked_.clear();
     walked_.reserve(graphics_.size());
+    off_.assign(graphics_.size(), 0);
+    rayTargets_.assign(graphics_.size(), 0);
     for (std::size_t i = 0; i < graphics_.size(); ++i) {
         Graphic* g = graphics_[i].graphic;
-        g->SetDepth(static_cast<int>(i));
-        walked_.push_back({g, g->GetInstanceID(), i});
+        // The hit test's order; the draw pass draws in the order of its own list.
+        if (use_ == Use::Hits) g->SetDepth(static_cast<int>(i));
+        walked_.push_back({g, g->GetInstanceID(), i, Hittable(*g)});
+        rayTargets_[i] = g->raycastTarget() ? 1 : 0;
+    }
+    // For hits, the subtrees that hold nothing the hit test depends on are left alone when
+    // they move.
+    bearsHits_.assign(grid_ ? tree_.nodes.size() : 0, false);
+    if (grid_) {
+        for (std::size_t n = 0; n < bearsHits_.size(); ++n)
+            bearsHits_[n] = tree_.nodes[n].ownClip >= 0;
+        for (std::size_t i = 0; i < graphics_.size(); ++i) {
+            if (walked_[i].hittable && graphics_[i].node >= 0)
+                bearsHits_[static_cast<std::size_t>(graphics_[i].node)] = true;
+        }
+        // Children come after their parents: from the last node up, each tells its parent.
+        for (std::size_t n = bearsHits_.size(); n-- > 0;) {
+            const int up = tree_.nodes[n].parent;
+            if (bearsHits_[n] && up >= 0) bearsHits_[static_cast<std::size_t>(up)] = true;
+        }
     }
     walkedSorted_ = false;
     checked_.assign(tree_.nodes.size(), 0u);
@@ -155,21 +206,28 @@ bool CanvasHits::Update(const Matrix4x4& parentToWorld, const engine::Rect& pare
         dirty_.clear();
         bool gone = false;
         const std::uint64_t end = UiRegistry::movesEnd();
+        // For hits, what moves where nothing can be hit changes no hit.
+        auto bears = [&](int node) { return !grid_ || bearsHits_[static_cast<std::size_t>(node)]; };
         const bool kept = UiRegistry::ForEachMoveSince(movesSeen_, [&](UiRegistry::Move m) {
             int node = -1;
-            if (!tree_.NodeOf(m, node)) gone = true;
-            if (node >= 0) dirty_.push_back(static_cast<std::size_t>(node));
+            if (!tree_.NodeOf(m, node)) {
+                gone = gone || node < 0 || bears(node);
+                return;
+            }
+            if (node >= 0 && bears(node)) dirty_.push_back(static_cast<std::size_t>(node));
         });
         if (!kept || gone) return false;
         movesSeen_ = end;
-        if (round == 0 &&
-            !tree_.ForEachMovedPlainPose([&](std::size_t node) { dirty_.push_back(node); })) {
+        if (round == 0 && !tree_.ForEachMovedPlainPose([&](std::size_t node) {
+                if (bears(static_cast<int>(node))) dirty_.push_back(node);
+            })) {
             return false;
         }
         if (dirty_.empty()) return true;
         std::sort(dirty_.begin(), dirty_.end());
         dirty_.erase(std::unique(dirty_.begin(), dirty_.end()), dirty_.end());
-        // When most of the canvas moved, a new walk costs no more.
+        // When most of the canvas moved, a new walk and grid cost no more; without a grid,
+        // placing again costs less than a walk however much moved.
         std::size_t covered = 0;
         std::size_t placed = 0;
         for (std::size_t n : dirty_) {
@@ -177,7 +235,7 @@ bool CanvasHits::Update(const Matrix4x4& parentToWorld, const engine::Rect& pare
             covered = tree_.nodes[n].end;
             placed += covered - n;
         }
-        if (placed * 2 > tree_.nodes.size()) return false;
+        if (grid_ && placed * 2 > tree_.nodes.size()) return false;
         covered = 0;
         bool regrid = false;
         for (std::size_t n : dirty_) {
@@ -185,7 +243,7 @@ bool CanvasHits::Update(const Matrix4x4& parentToWorld, const engine::Rect& pare
             const WalkedTree::Node& node = tree_.nodes[n];
             covered = node.end;
             if (!tree_.Replace(n, parentToWorld, parentRect, graphics_, clips_)) return false;
-            if (!screenSpace_ || regrid) continue;
+            if (!grid_ || regrid) continue;
             // Clips come after the clips that enclose them.
             for (std::size_t c = node.clipsBegin; c < node.clipsEnd; ++c) {
                 const Clip& clip = clips_[c];
@@ -221,7 +279,9 @@ bool CanvasHits::Update(const Matrix4x4& parentToWorld, const engine::Rect& pare
 
 CanvasHits::Span::Kind CanvasHits::BoundsOf(std::size_t i, Bounds& out) const {
     const Placed& p = graphics_[i];
-    if (!p.graphic->raycastTarget()) return Span::Kind::None;
+    // As walked (a graphic that stopped catching rays since has it worked out again); a graphic
+    // the hit test passes over may be gone.
+    if (!rayTargets_[i]) return Span::Kind::None;
     const Bounds& own = p.bounds;
     const bool clipFinite = p.clip < 0 || Finite(clipBounds_[static_cast<std::size_t>(p.clip)]);
     if (!Finite(own) || !clipFinite) return Span::Kind::Unbounded;
@@ -279,7 +339,7 @@ void CanvasHits::BuildGrid() {
     unbounded_.clear();
     spans_.assign(graphics_.size(), Span{});
     clipBounds_.clear();
-    if (!screenSpace_) return;
+    if (!grid_) return;
     clipBounds_.reserve(clips_.size());
     for (const Clip& c : clips_) {
         // Clips come after the clips that enclose them.

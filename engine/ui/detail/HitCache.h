@@ -30,14 +30,25 @@ namespace detail {
 // canvas moved it is all worked out again. Reordered children tell nothing, so a query checks, for
 // each graphic it hits, that the children of its parents stand as they did; a reorder elsewhere
 // cannot change what a point hits.
+//
+// The draw pass keeps placements of its own (Use::Drawing): it needs every graphic, while the
+// hit test needs only what can be hit. What the hit test keeps stands while graphics that
+// catch no rays and clip nothing (a number floating over a hit) come, go and move; the draw
+// pass's placements follow them.
 class CanvasHits {
 public:
+    enum class Use : std::uint8_t { Hits, Drawing };
+
     // The kept placements of `canvas` (drawn on its own, placed by `rect`), worked out again
-    // first when they no longer hold.
-    static CanvasHits& Of(const Canvas& canvas, const RectTransform& rect, bool screenSpace);
+    // first when they no longer hold for `use`.
+    static CanvasHits& Of(const Canvas& canvas, const RectTransform& rect, bool screenSpace,
+                          Use use = Use::Hits);
     static void Reset();
 
     const std::vector<Placed>& graphics() const { return graphics_; }
+    // For drawing: the graphic at `index` was switched off since it was placed (it may be gone;
+    // it is placed again when it is back).
+    bool Off(std::size_t index) const { return off_[index] != 0; }
     const std::vector<Clip>& clips() const { return clips_; }
 
     // Calls visit(index into graphics()) for the ray targets that may hold the screen point,
@@ -99,6 +110,9 @@ private:
     }
     bool Holds(const Canvas& canvas, const Matrix4x4& parentToWorld, const engine::Rect& parentRect,
                bool screenSpace);
+    // Whether what the hit test keeps depends on the enabled graphic `g`: it catches rays, or
+    // its object clips (a mask clips to its graphic).
+    static bool Hittable(const Graphic& g);
     // Every graphic enabled or disabled since (the only changes since) is enabled again where
     // the walk met it, or off and not in the walk.
     bool TogglesUndone(const Canvas& canvas);
@@ -117,7 +131,10 @@ private:
 
     Ref<Canvas> canvas_;
     std::uint64_t version_ = ~std::uint64_t{0};
+    Use use_ = Use::Hits;
     bool screenSpace_ = false;
+    // The hit test's grid is kept (a screen canvas's placements for hits).
+    bool grid_ = false;
     Matrix4x4 parentToWorld_;
     engine::Rect parentRect_;
     std::vector<Placed> graphics_;
@@ -126,6 +143,7 @@ private:
         const Graphic* graphic;
         int id;
         std::size_t index;
+        bool hittable;  // Hittable when walked (what it is made of changes the version)
     };
     std::vector<Walked> walked_;
     bool walkedSorted_ = false;
@@ -140,7 +158,12 @@ private:
     // Each cell's ray targets in draw order.
     std::vector<std::vector<std::uint32_t>> cells_;
     std::vector<std::uint32_t> unbounded_;
-    std::vector<Span> spans_;         // by graphic
+    std::vector<Span> spans_;  // by graphic
+    // For hits, by node: its subtree holds a graphic the hit test depends on, or a clip.
+    std::vector<bool> bearsHits_;
+    // By graphic: switched off since (for drawing), and a ray target when walked.
+    std::vector<std::uint8_t> off_;
+    std::vector<std::uint8_t> rayTargets_;
     std::vector<Bounds> clipBounds_;  // by clip, cut to the clips that enclose it
     // Moves before this one are in what is kept.
     std::uint64_t movesSeen_ = 0;

@@ -37,10 +37,16 @@ void EnemyStatus::EventManager_OnTargetChanged(engine::Transform* target) {
         ResetTarget();
         return;
     }
-    if (curTarget) ResetTarget();
-    curTarget = engine::Ref<Health>(target->gameObject()->GetComponent<Health>());
+    Health* next = target->gameObject()->GetComponent<Health>();
+    // The container stays up from one target to the next that it shows.
+    if (curTarget && next) {
+        Unwatch();
+    } else if (curTarget) {
+        ResetTarget();
+    }
+    curTarget = engine::Ref<Health>(next);
     if (!curTarget) return;
-    if (Container) Container->SetActive(true);
+    if (Container && ShowsOnTarget()) Container->SetActive(true);
     curTarget->OnHealthChangedEvent.Add(this, &EnemyStatus::OnHealthChanged);
     curTarget->OnSailsIntegrityChangedEvent.Add(this, &EnemyStatus::OnSailsIntegrityChanged);
     curTarget->OnCrewChangedEvent.Add(this, &EnemyStatus::OnCrewChanged);
@@ -66,13 +72,16 @@ void EnemyStatus::EventManager_OnTargetChanged(engine::Transform* target) {
     }
 }
 
+void EnemyStatus::Unwatch() {
+    if (!curTarget) return;
+    curTarget->OnHealthChangedEvent.Remove(this, &EnemyStatus::OnHealthChanged);
+    curTarget->OnSailsIntegrityChangedEvent.Remove(this, &EnemyStatus::OnSailsIntegrityChanged);
+    curTarget->OnCrewChangedEvent.Remove(this, &EnemyStatus::OnCrewChanged);
+    ResetDangerTween();
+}
+
 void EnemyStatus::ResetTarget() {
-    if (curTarget) {
-        curTarget->OnHealthChangedEvent.Remove(this, &EnemyStatus::OnHealthChanged);
-        curTarget->OnSailsIntegrityChangedEvent.Remove(this, &EnemyStatus::OnSailsIntegrityChanged);
-        curTarget->OnCrewChangedEvent.Remove(this, &EnemyStatus::OnCrewChanged);
-        ResetDangerTween();
-    }
+    Unwatch();
     curTarget = {};
     if (Container) Container->SetActive(false);
 }

@@ -45,8 +45,14 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // Whether a target that shows in the panel brings the container up at once.
+    virtual bool ShowsOnTarget() const { return true; }
 
     engine::Ref<Health> curTarget;
+
+private:
+    // Stops watching the shown target (its notifications, the danger blink).
+    void Unwatch();
 };
 
 }  // namespace Quorvale::UI

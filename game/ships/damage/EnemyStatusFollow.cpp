@@ -110,9 +110,11 @@ void EnemyStatusFollow::LateUpdate() {
     if (!cam) return;
     const float scale =
         DistanceScale((cam->transform()->position() - target->localPosition()).Magnitude());
+    // What stands as it was is left alone: setting it again would have the interface place
+    // it again.
     if (scaleRect) {
         const engine::Vector3 old = scaleRect->localScale();
-        scaleRect->SetLocalScale({scale, scale, old.z});
+        if (old.x != scale || old.y != scale) scaleRect->SetLocalScale({scale, scale, old.z});
     }
     const engine::Vector3 v = cam->WorldToViewportPoint(target->position() + verticaloffset);
     engine::Vector2 size{0.0f, 0.0f};
@@ -121,9 +123,15 @@ void EnemyStatusFollow::LateUpdate() {
     const engine::Vector2 pos = ScreenPosition(v, size, screenScale, offScreen);
     if (OffScreenUI) OffScreenUI->SetActive(offScreen);
     if (OnScreenUI) OnScreenUI->SetActive(!offScreen);
-    if (thisRect) thisRect->SetAnchoredPosition(pos);
+    if (thisRect) {
+        const engine::Vector2 old = thisRect->anchoredPosition();
+        if (old.x != pos.x || old.y != pos.y) thisRect->SetAnchoredPosition(pos);
+    }
     if (DirectionalArrow) {
-        DirectionalArrow->SetLocalEulerAngles(
-            {0.0f, 0.0f, -std::atan2(pos.x, pos.y) * Mathf::Rad2Deg});
+        const float angle = -std::atan2(pos.x, pos.y) * Mathf::Rad2Deg;
+        if (!(angle == arrowAngle)) {
+            DirectionalArrow->SetLocalEulerAngles({0.0f, 0.0f, angle});
+            arrowAngle = angle;
+        }
     }
 }

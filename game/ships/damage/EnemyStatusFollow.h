@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/Camera.h"
@@ -49,10 +51,14 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
+    // Before its first look the bar stays hidden.
+    bool ShowsOnTarget() const override { return init; }
 
     engine::Ref<engine::Transform> targetTransform;
     engine::Ref<engine::RectTransform> thisRect, scaleRect, canvasRect;
     engine::Ref<engine::Camera> curCam;
     engine::Vector3 localScale{1.0f, 1.0f, 1.0f};
     bool init = false;
+    // The arrow's turn as last set (none yet: NaN), so that it is turned only when it changes.
+    float arrowAngle = std::numeric_limits<float>::quiet_NaN();
 };

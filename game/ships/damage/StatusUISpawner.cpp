@@ -111,7 +111,10 @@ void StatusUISpawner::UpdateOrder() {
     std::stable_sort(
         spawnedEnemies.begin(), spawnedEnemies.end(),
         [](const SpawnedEnemy& a, const SpawnedEnemy& b) { return a.Distance > b.Distance; });
+    // Only a bar out of its place moves: the others leave the drawing order as it stands.
     for (std::size_t i = 0; i < spawnedEnemies.size(); ++i) {
-        spawnedEnemies[i].Status->transform()->SetSiblingIndex(static_cast<int>(i));
+        engine::Transform* bar = spawnedEnemies[i].Status->transform();
+        if (bar->GetSiblingIndex() != static_cast<int>(i))
+            bar->SetSiblingIndex(static_cast<int>(i));
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "HitChanges.h"
 #include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -13,37 +14,10 @@
 namespace engine {
 namespace {
 
+using testing::Change;
+using testing::ExpectEachChange;
+using testing::Names;
 using testing::UiFixture;
-
-std::vector<std::string> Names(const std::vector<RaycastResult>& hits) {
-    std::vector<std::string> names;
-    for (const RaycastResult& r : hits) names.push_back(r.gameObject->name());
-    return names;
-}
-
-// A change to the interface and what the hit test answers after it.
-struct Change {
-    const char* change;
-    std::function<void()> apply;
-    std::vector<std::string> expected;
-};
-
-// Each change from a fresh start (`before` answered): the answer kept since the last query is
-// the one a test from scratch gives, and the one expected.
-void ExpectEachChange(const std::vector<Change>& changes, const std::function<void()>& restart,
-                      const std::function<std::vector<std::string>()>& answer,
-                      const std::vector<std::string>& before) {
-    for (const Change& c : changes) {
-        SCOPED_TRACE(c.change);
-        restart();
-        ASSERT_EQ(answer(), before);
-        c.apply();
-        const std::vector<std::string> kept = answer();
-        detail::CanvasHits::Reset();
-        EXPECT_EQ(answer(), kept) << "differs from a fresh test";
-        EXPECT_EQ(kept, c.expected);
-    }
-}
 
 // The hit test keeps each canvas's placements between queries; whatever changes in between
 // must show in the next answer exactly as a test from scratch would give i
