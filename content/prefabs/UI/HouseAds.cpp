@@ -21,9 +21,9 @@
 #include "game/liveops/houseads/qv_interstitialingame.h"
 #include "game/liveops/houseads/qv_moregames.h"
 #include "game/liveops/houseads/qv_owninterstitial.h"
-#include "game/liveops/houseads/screens/MoreGamesUIButton.h"
-#include "game/liveops/push/screens/PushRewardChecker.h"
-#include "game/liveops/push/screens/RateScreen.h"
+#include "game/liveops/houseads/moregames/MoreGamesUIButton.h"
+#include "game/liveops/push/pushprompts/PushRewardChecker.h"
+#include "game/liveops/push/pushprompts/RateScreen.h"
 #include "game/presentation/loading/LoadingScreen.h"
 
 namespace {

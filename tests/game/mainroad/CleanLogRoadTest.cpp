@@ -21,7 +21,7 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/ui/QuestObjectiveUI.h"
-#include "game/quests/ui/givers/QuestGiver.h"
+#include "game/quests/givers/QuestGiver.h"
 #include "game/startup/StartFlow.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"

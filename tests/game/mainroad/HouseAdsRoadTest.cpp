@@ -26,7 +26,7 @@
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/liveops/houseads/HouseAdFetch.h"
 #include "game/liveops/houseads/qv_interstitialingame.h"
-#include "game/liveops/houseads/screens/MoreGamesManager.h"
+#include "game/liveops/houseads/moregames/MoreGamesManager.h"
 #include "game/liveops/push/PushNotificationRewardManager.h"
 #include "game/profile/account/Account.h"
 #include "platform/android/LocalAndroidPlatform.h"

@@ -32,7 +32,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/factions/HeaderFactionBar.h"
 #include "game/quests/factions/NationsManager.h"
-#include "game/quests/governor/page/SettlementQuestsUI.h"
+#include "game/quests/governor/governorpage/SettlementQuestsUI.h"
 #include "game/worldmap/ships/MissionMap.h"
 #include "tests/game/mainroad/RoadGovernor.h"
 #include "tests/game/mainroad/RoadHarbour.h"

@@ -32,7 +32,7 @@
 #include "game/quests/QuestGenerator.h"
 #include "game/quests/QuestLogUI.h"
 #include "game/quests/QuestManager.h"
-#include "game/quests/ui/givers/QuestGiver.h"
+#include "game/quests/givers/QuestGiver.h"
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/ships/MapShip.h"

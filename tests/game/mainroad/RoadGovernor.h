@@ -19,7 +19,7 @@
 #include "game/ai/ships/StoryAlly.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/ShopData.h"
-#include "game/quests/governor/page/SettlementQuestsUI.h"
+#include "game/quests/governor/governorpage/SettlementQuestsUI.h"
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/ships/MissionMap.h"

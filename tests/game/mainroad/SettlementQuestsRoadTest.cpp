@@ -27,7 +27,7 @@
 #include "game/quests/QuestGenerator.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/factions/NationsManager.h"
-#include "game/quests/ui/givers/QuestGiver.h"
+#include "game/quests/givers/QuestGiver.h"
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/MissionMapEvents.h"

@@ -35,7 +35,7 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/Factions.h"
 #include "game/quests/factions/NationsManager.h"
-#include "game/quests/governor/page/SettlementQuestsTab.h"
+#include "game/quests/governor/governorpage/SettlementQuestsTab.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/weapons/TriggerEvents.h"
 #include "game/worldmap/ships/MissionMap.h"

@@ -1,7 +1,7 @@
 #include "game/worldmap/ships/locations/MissionMapMenuListener.h"
 
 #include "engine/core/Ref.h"
-#include "game/liveops/houseads/screens/MoreGamesManager.h"
+#include "game/liveops/houseads/moregames/MoreGamesManager.h"
 #include "game/worldmap/MissionMapEvents.h"
 
 namespace MissionMap {

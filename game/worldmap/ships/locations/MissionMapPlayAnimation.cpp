@@ -12,7 +12,7 @@
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
-#include "game/quests/governor/page/SettlementQuestsTab.h"
+#include "game/quests/governor/governorpage/SettlementQuestsTab.h"
 
 namespace MissionMap {
 
