@@ -15,7 +15,7 @@ target_link_libraries(saltreign_content PUBLIC game_quests)
 # endless mode.
 target_link_libraries(saltreign_content PUBLIC game_missions)
 # The world map's ship and death-pile templates.
-target_link_libraries(saltreign_content PUBLIC game_worldmap_ships)
+target_link_libraries(saltreign_content PUBLIC game_worldmap_mapscene)
 # The profile's screen templates (the achievements panel) carry the profile's screen components.
 target_link_libraries(saltreign_content PUBLIC game_profile_servicescreens)
 # The achievements' template carries the achievement manager and its catalogues.

@@ -46,7 +46,7 @@
 #include "game/ships/control/Player.h"
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/EnemyShipData.h"
-#include "game/worldmap/ships/MissionMap.h"
+#include "game/worldmap/mapscene/MissionMap.h"
 #include "platform/common/Dispatcher.h"
 #include "tests/game/mainroad/RoadBroadsides.h"
 #include "tests/game/mainroad/RoadHarbour.h"

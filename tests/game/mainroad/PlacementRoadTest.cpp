@@ -33,7 +33,7 @@
 #include "game/quests/factions/HeaderFactionBar.h"
 #include "game/quests/factions/NationsManager.h"
 #include "game/quests/governor/governorpage/SettlementQuestsUI.h"
-#include "game/worldmap/ships/MissionMap.h"
+#include "game/worldmap/mapscene/MissionMap.h"
 #include "tests/game/mainroad/RoadGovernor.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadMerchant.h"

@@ -22,9 +22,9 @@
 #include "game/quests/governor/governorpage/SettlementQuestsUI.h"
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/ships/MissionMap.h"
-#include "game/worldmap/ships/PlayerMapShip.h"
-#include "game/worldmap/ships/locations/MapIcon.h"
+#include "game/worldmap/mapscene/MissionMap.h"
+#include "game/worldmap/mapscene/PlayerMapShip.h"
+#include "game/worldmap/mapscene/locations/MapIcon.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 

@@ -46,7 +46,7 @@
 #include "game/ships/control/Player.h"
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/ships/locations/MapLocation.h"
+#include "game/worldmap/mapscene/locations/MapLocation.h"
 #include "tests/game/quests/QuestsFixture.h"
 
 namespace {

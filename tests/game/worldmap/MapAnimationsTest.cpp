@@ -25,9 +25,9 @@
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/governor/governorpage/SettlementQuestsTab.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/ships/locations/MissionMapMenuListener.h"
-#include "game/worldmap/ships/locations/MissionMapPlayAnimation.h"
-#include "game/worldmap/ships/locations/NewItemOnTheMap.h"
+#include "game/worldmap/mapscene/locations/MissionMapMenuListener.h"
+#include "game/worldmap/mapscene/locations/MissionMapPlayAnimation.h"
+#include "game/worldmap/mapscene/locations/NewItemOnTheMap.h"
 
 namespace {
 

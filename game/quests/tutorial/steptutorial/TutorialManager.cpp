@@ -23,9 +23,9 @@
 #include "game/ships/weapons/AmmoTypes.h"
 #include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
-#include "game/worldmap/ships/MapShip.h"
-#include "game/worldmap/ships/MissionMap.h"
-#include "game/worldmap/ships/locations/MapLocation.h"
+#include "game/worldmap/mapscene/MapShip.h"
+#include "game/worldmap/mapscene/MissionMap.h"
+#include "game/worldmap/mapscene/locations/MapLocation.h"
 
 using Analytics = Quorvale::Analytics::AnalyticsManager;
 

@@ -4,10 +4,10 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Object.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/ships/MapShip.h"
-#include "game/worldmap/ships/MissionMap.h"
-#include "game/worldmap/ships/PlayerMapShip.h"
-#include "game/worldmap/ships/locations/MapLocation.h"
+#include "game/worldmap/mapscene/MapShip.h"
+#include "game/worldmap/mapscene/MissionMap.h"
+#include "game/worldmap/mapscene/PlayerMapShip.h"
+#include "game/worldmap/mapscene/locations/MapLocation.h"
 
 void TutorialMissionMapCamera::Awake() {
     using T = TutorialMissionMapCamera;

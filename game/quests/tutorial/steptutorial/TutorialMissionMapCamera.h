@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "game/worldmap/LocationID.h"
-#include "game/worldmap/ships/view/CameraTargetSettings.h"
+#include "game/worldmap/mapscene/view/CameraTargetSettings.h"
 
 class MapLocation;
 

@@ -4,7 +4,7 @@
 
 // The animation's header names the map's namespace inside itself: it comes before anything that
 // declares the map's controller class.
-#include "game/worldmap/ships/locations/MissionMapPlayAnimation.h"
+#include "game/worldmap/mapscene/locations/MissionMapPlayAnimation.h"
 
 #include <string>
 
@@ -35,13 +35,13 @@
 #include "game/ships/control/Player.h"
 #include "game/ships/weapons/AmmoTypes.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/ships/MapShip.h"
-#include "game/worldmap/ships/MissionMap.h"
-#include "game/worldmap/ships/PlayerMapShip.h"
-#include "game/worldmap/ships/legendary/MissionMapLegendaryShips.h"
-#include "game/worldmap/ships/locations/MapLocation.h"
-#include "game/worldmap/ships/special/MissionMapTravelingMerchant.h"
-#include "game/worldmap/ships/view/MissionMapIcons.h"
+#include "game/worldmap/mapscene/MapShip.h"
+#include "game/worldmap/mapscene/MissionMap.h"
+#include "game/worldmap/mapscene/PlayerMapShip.h"
+#include "game/worldmap/mapscene/legendary/MissionMapLegendaryShips.h"
+#include "game/worldmap/mapscene/locations/MapLocation.h"
+#include "game/worldmap/mapscene/special/MissionMapTravelingMerchant.h"
+#include "game/worldmap/mapscene/view/MissionMapIcons.h"
 
 namespace Quorvale::Tutorial {
 

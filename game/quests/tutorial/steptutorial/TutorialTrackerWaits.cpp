@@ -26,8 +26,8 @@
 #include "game/quests/tutorial/steptutorial/TutorialEventTracker.h"
 #include "game/quests/ui/QuestObjectiveUI.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/ships/PlayerMapShip.h"
-#include "game/worldmap/ships/view/MissionMapUI.h"
+#include "game/worldmap/mapscene/PlayerMapShip.h"
+#include "game/worldmap/mapscene/view/MissionMapUI.h"
 
 namespace Quorvale::Tutorial {
 
