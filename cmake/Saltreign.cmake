@@ -1,9 +1,11 @@
 # Build helpers shared by every module.
 #
-#   saltreign_library(NAME [DEPS ...])   a static library of every .cpp in the calling folder
-#                                        (recursively); its include root is the repository root.
-#   saltreign_test(NAME [DEPS ...])      a GoogleTest binary of every .cpp in the calling folder,
-#                                        registered with CTest.
+#   saltreign_library(NAME [DEPS ...])   a static library of every .cpp in the calling folder and
+#                                        its sub-folders, except those of a sub-folder that is a
+#                                        library of its own (has a CMakeLists.txt); its include
+#                                        root is the repository root.
+#   saltreign_test(NAME [DEPS ...])      a GoogleTest binary of every .cpp in the calling folder
+#                                        and its sub-folders, likewise, registered with CTest.
 #   saltreign_bench(NAME SOURCES... [DEPS ...])
 
 add_library(saltreign_options INTERFACE)
@@ -69,9 +71,24 @@ function(saltreign_use_pch name)
   endif()
 endfunction()
 
+# The .cpp files of a library's (or test program's) folder and of its sub-folders, down to any
+# sub-folder with a CMakeLists.txt of its own (that one is another library or test program). The globs are CONFIGURE_DEPENDS, so
+# a new unit or a new sub-folder is picked up on the next build.
+function(saltreign_folder_sources dir out)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB entries CONFIGURE_DEPENDS LIST_DIRECTORIES true ${dir}/*)
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY ${entry} AND NOT EXISTS ${entry}/CMakeLists.txt)
+      saltreign_folder_sources(${entry} below)
+      list(APPEND sources ${below})
+    endif()
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
 function(saltreign_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  saltreign_folder_sources(${CMAKE_CURRENT_SOURCE_DIR} sources)
   if(NOT sources)
     # A module that has only headers so far still gives a library to link.
     set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
@@ -114,7 +131,7 @@ endfunction()
 
 function(saltreign_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  saltreign_folder_sources(${CMAKE_CURRENT_SOURCE_DIR} sources)
   if(NOT sources)
     return()
   endif()

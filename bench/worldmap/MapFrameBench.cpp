@@ -23,9 +23,9 @@
 #include "engine/physics/Physics.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/ships/MapShip.h"
-#include "game/worldmap/ships/PlayerMapShip.h"
-#include "game/worldmap/ships/view/MissionMapCamera.h"
+#include "game/worldmap/mapscene/MapShip.h"
+#include "game/worldmap/mapscene/PlayerMapShip.h"
+#include "game/worldmap/mapscene/view/MissionMapCamera.h"
 
 using engine::Vector3;
 

@@ -18,9 +18,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/ships/view/MapIconManager.h"
-#include "game/worldmap/ships/view/MapIconUI.h"
-#include "game/worldmap/ships/view/MissionMapIcons.h"
+#include "game/worldmap/mapscene/view/MapIconManager.h"
+#include "game/worldmap/mapscene/view/MapIconUI.h"
+#include "game/worldmap/mapscene/view/MissionMapIcons.h"
 
 #include "bench/HeapCounter.h"
 

@@ -25,7 +25,7 @@
 #include "engine/physics/Physics.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/ships/MapShip.h"
+#include "game/worldmap/mapscene/MapShip.h"
 
 using engine::Vector3;
 

@@ -12,7 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/ships/MapShip.h"
+#include "game/worldmap/mapscene/MapShip.h"
 
 namespace bench {
 

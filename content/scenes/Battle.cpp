@@ -58,8 +58,8 @@
 #include "game/ships/core/PlayerSpawner.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/MissionMapShipData.h"
-#include "game/worldmap/ships/MapShip.h"
-#include "game/worldmap/ships/MissionMap.h"
+#include "game/worldmap/mapscene/MapShip.h"
+#include "game/worldmap/mapscene/MissionMap.h"
 
 namespace content {
 

@@ -28,7 +28,7 @@
 #include "game/missions/end/MissionFinishEvents.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
-#include "game/worldmap/ships/locations/TreasureFinishUI.h"
+#include "game/worldmap/mapscene/locations/TreasureFinishUI.h"
 
 namespace content {
 namespace {

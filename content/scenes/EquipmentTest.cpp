@@ -10,7 +10,7 @@
 #include "engine/core/SceneBuilders.h"
 #include "engine/ui/EventSystem.h"
 #include "game/items/equipment/EquipmentData.h"
-#include "game/items/equipment/screens/ItemManager.h"
+#include "game/items/equipment/fitting/ItemManager.h"
 
 namespace content {
 namespace {

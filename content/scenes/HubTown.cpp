@@ -16,11 +16,11 @@
 #include "game/foundation/content/CommanderDataObject.h"
 #include "game/hub/MenuBaseData.h"
 #include "game/hub/camera/CameraTouchPanel.h"
-#include "game/items/hub/BuildingManager.h"
-#include "game/items/hub/CommanderBase.h"
-#include "game/items/hub/PathFollower.h"
-#include "game/items/hub/SetSailButtonGlow.h"
-#include "game/items/hub/SplineTouchController.h"
+#include "game/items/harbourtown/BuildingManager.h"
+#include "game/items/harbourtown/CommanderBase.h"
+#include "game/items/harbourtown/PathFollower.h"
+#include "game/items/harbourtown/SetSailButtonGlow.h"
+#include "game/items/harbourtown/SplineTouchController.h"
 #include "game/profile/account/Account.h"
 
 namespace content {

@@ -14,7 +14,7 @@
 #include "game/hub/menus/ShopMenuUI.h"
 #include "game/hub/pages/HubMenuUpgrade.h"
 #include "game/hub/pages/TransferGoodsUI.h"
-#include "game/items/hub/HubResourceItem.h"
+#include "game/items/harbourtown/HubResourceItem.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/ButtonStateGroup.h"
 

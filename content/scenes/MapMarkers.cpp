@@ -22,12 +22,12 @@
 #include "game/hub/ShopData.h"
 #include "game/presentation/menus/MenuButton.h"
 #include "game/ships/weapons/TriggerEvents.h"
-#include "game/worldmap/ships/locations/ArtifactFoundWindows.h"
-#include "game/worldmap/ships/locations/ChristmasTreasureLocation.h"
-#include "game/worldmap/ships/locations/MissionMapPlayAnimation.h"
-#include "game/worldmap/ships/locations/NewItemOnTheMap.h"
-#include "game/worldmap/ships/locations/TreasureHunt.h"
-#include "game/worldmap/ships/locations/TreasureLocation.h"
+#include "game/worldmap/mapscene/locations/ArtifactFoundWindows.h"
+#include "game/worldmap/mapscene/locations/ChristmasTreasureLocation.h"
+#include "game/worldmap/mapscene/locations/MissionMapPlayAnimation.h"
+#include "game/worldmap/mapscene/locations/NewItemOnTheMap.h"
+#include "game/worldmap/mapscene/locations/TreasureHunt.h"
+#include "game/worldmap/mapscene/locations/TreasureLocation.h"
 
 namespace content {
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/worldmap/ships/MapLayers.h"
-#include "game/worldmap/ships/view/MazeCompass.h"
+#include "game/worldmap/mapscene/MapLayers.h"
+#include "game/worldmap/mapscene/view/MazeCompass.h"
 
 namespace content {
 namespace {

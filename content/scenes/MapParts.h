@@ -6,8 +6,8 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/worldmap/ships/DummyMapPlayer.h"
-#include "game/worldmap/ships/MapLayers.h"
+#include "game/worldmap/mapscene/DummyMapPlayer.h"
+#include "game/worldmap/mapscene/MapLayers.h"
 
 namespace content::mapparts {
 

@@ -15,11 +15,11 @@
 #include "game/presentation/menus/MenuManager.h"
 #include "game/quests/DialogueData.h"
 #include "game/worldmap/legendary/EngageCombatLootUI.h"
-#include "game/worldmap/ships/legendary/EngageCombatUILegendaryShip.h"
-#include "game/worldmap/ships/legendary/MissionMapBossShip.h"
-#include "game/worldmap/ships/legendary/MissionMapLegendaryShips.h"
-#include "game/worldmap/ships/special/MissionMapTravelingMerchant.h"
-#include "game/worldmap/ships/special/TravellingMerchantShopUI.h"
+#include "game/worldmap/mapscene/legendary/EngageCombatUILegendaryShip.h"
+#include "game/worldmap/mapscene/legendary/MissionMapBossShip.h"
+#include "game/worldmap/mapscene/legendary/MissionMapLegendaryShips.h"
+#include "game/worldmap/mapscene/special/MissionMapTravelingMerchant.h"
+#include "game/worldmap/mapscene/special/TravellingMerchantShopUI.h"
 
 namespace content {
 

@@ -20,7 +20,7 @@
 #include "game/hub/customise/SkinsCustomize.h"
 #include "game/hub/customise/UpgradeShopPage.h"
 #include "game/hub/shipyard/GarageMenu.h"
-#include "game/items/equipment/screens/UpgradeListItem.h"
+#include "game/items/equipment/fitting/UpgradeListItem.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/presentation/widgets/UISwitchMenu.h"
 

@@ -39,7 +39,7 @@
 #include "game/liveops/ads/AdMobHandler.h"
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/liveops/houseads/qv_interstitial.h"
-#include "game/liveops/offers/ui/FullScreenOfferHandler.h"
+#include "game/liveops/offers/offerviews/FullScreenOfferHandler.h"
 #include "game/liveops/push/AuthenticateUser.h"
 #include "game/liveops/push/FCMBridge.h"
 #include "game/liveops/push/PushNotification.h"

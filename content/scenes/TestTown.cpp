@@ -20,7 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/hub/scene/Pedestrian.h"
 #include "game/hub/scene/TownPedestriansManager.h"
-#include "game/items/hub/HubResourceItem.h"
+#include "game/items/harbourtown/HubResourceItem.h"
 
 namespace content {
 namespace {

@@ -22,11 +22,11 @@
 #include "game/presentation/menus/MenuManager.h"
 #include "game/quests/TutorialChapter.h"
 #include "game/quests/tutorial/TutorialTrigger.h"
-#include "game/quests/tutorial/lessons/TutorialEquipmentManager.h"
-#include "game/quests/tutorial/lessons/TutorialEventTracker.h"
-#include "game/quests/tutorial/lessons/TutorialHubCamera.h"
-#include "game/quests/tutorial/lessons/TutorialMissionMapCamera.h"
-#include "game/quests/tutorial/lessons/TutorialPlayer.h"
+#include "game/quests/tutorial/steptutorial/TutorialEquipmentManager.h"
+#include "game/quests/tutorial/steptutorial/TutorialEventTracker.h"
+#include "game/quests/tutorial/steptutorial/TutorialHubCamera.h"
+#include "game/quests/tutorial/steptutorial/TutorialMissionMapCamera.h"
+#include "game/quests/tutorial/steptutorial/TutorialPlayer.h"
 #include "game/ships/core/PlayerSpawner.h"
 
 namespace content::TutorialLessons {

@@ -25,8 +25,8 @@
 #include "game/quests/TutorialChapter.h"
 #include "game/quests/tutorial/TutorialManager.h"
 #include "game/quests/tutorial/TutorialUI.h"
-#include "game/quests/tutorial/lessons/SteeringTutorial.h"
-#include "game/quests/tutorial/lessons/TutorialEventTracker.h"
+#include "game/quests/tutorial/steptutorial/SteeringTutorial.h"
+#include "game/quests/tutorial/steptutorial/TutorialEventTracker.h"
 #include "game/ships/control/GUIInputController.h"
 
 namespace content::TutorialScenes {

@@ -9,7 +9,7 @@
 // back there when a map scene loads. One record exists (PlayerData::MapLocationSaveData),
 // saved with the profile as JSON under "PlayerMapPosition"; a new record (zero, None) puts
 // the ship at the map's default location. The profile only keeps and saves the record; the
-// map's operations on it are in ships/locations/MapPosition.h.
+// map's operations on it are in mapscene/locations/MapPosition.h.
 struct MapLocationSaveData {
     engine::Vector3 Position;
     engine::Vector3 Rotation;  // Euler angles, degrees

@@ -7,7 +7,7 @@
 #include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/ships/locations/TreasureData.h"
+#include "game/worldmap/mapscene/locations/TreasureData.h"
 
 std::shared_ptr<MissionMap::EnemyShipData> WorldMapProvider::MakeEnemy(int level,
                                                                        Factions faction) {

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/widgets/UIButton.h"
-#include "game/profile/screens/PlatformButtons.h"
+#include "game/profile/servicescreens/PlatformButtons.h"
 
 namespace content {
 

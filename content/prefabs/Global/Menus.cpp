@@ -31,8 +31,8 @@
 #include "game/presentation/menus/MessageMenu.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/NewGame.h"
-#include "game/profile/screens/CloudRows.h"
-#include "game/profile/screens/CloudSettingsMenu.h"
+#include "game/profile/servicescreens/CloudRows.h"
+#include "game/profile/servicescreens/CloudSettingsMenu.h"
 #include "game/profile/social/SocialManager.h"
 #include "game/ships/control/ControlPicker.h"
 

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/menus/MenuButton.h"
 #include "game/presentation/widgets/TouchPanelUniform.h"
-#include "game/worldmap/ships/locations/TreasureInfoUI.h"
+#include "game/worldmap/mapscene/locations/TreasureInfoUI.h"
 
 namespace content {
 namespace {

@@ -22,8 +22,8 @@
 #include "game/quests/QuestTimer.h"
 #include "game/quests/TutorialChapter.h"
 #include "game/quests/tutorial/TutorialManager.h"
-#include "game/worldmap/ships/locations/MapLocationCustomScenes.h"
-#include "game/worldmap/ships/locations/MapLocationDialogue.h"
+#include "game/worldmap/mapscene/locations/MapLocationCustomScenes.h"
+#include "game/worldmap/mapscene/locations/MapLocationDialogue.h"
 
 namespace content {
 

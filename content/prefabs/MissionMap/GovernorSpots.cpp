@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
-#include "game/worldmap/ships/locations/MapLocationCustomScenes.h"
+#include "game/worldmap/mapscene/locations/MapLocationCustomScenes.h"
 
 namespace content {
 

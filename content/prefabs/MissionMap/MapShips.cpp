@@ -13,14 +13,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/missions/objectives/TriggerObject.h"
-#include "game/worldmap/ships/AllyMapShip.h"
-#include "game/worldmap/ships/BossMapShip.h"
-#include "game/worldmap/ships/CustomMapShip.h"
-#include "game/worldmap/ships/DeathPile.h"
-#include "game/worldmap/ships/MapLayers.h"
-#include "game/worldmap/ships/MapShip.h"
-#include "game/worldmap/ships/locations/MapLocation.h"
-#include "game/worldmap/ships/special/TravelingMerchantMapShip.h"
+#include "game/worldmap/mapscene/AllyMapShip.h"
+#include "game/worldmap/mapscene/BossMapShip.h"
+#include "game/worldmap/mapscene/CustomMapShip.h"
+#include "game/worldmap/mapscene/DeathPile.h"
+#include "game/worldmap/mapscene/MapLayers.h"
+#include "game/worldmap/mapscene/MapShip.h"
+#include "game/worldmap/mapscene/locations/MapLocation.h"
+#include "game/worldmap/mapscene/special/TravelingMerchantMapShip.h"
 
 namespace content {
 

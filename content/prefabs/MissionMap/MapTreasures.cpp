@@ -8,7 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/worldmap/ships/locations/MapTreasure.h"
+#include "game/worldmap/mapscene/locations/MapTreasure.h"
 
 namespace content {
 namespace {

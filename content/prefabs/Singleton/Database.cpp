@@ -10,7 +10,7 @@
 #include "game/economy/rewards/RewardKinds.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/hub/QuestTab.h"
-#include "game/quests/governor/page/SettlementQuestsTab.h"
+#include "game/quests/governor/governorpage/SettlementQuestsTab.h"
 #include "game/worldmap/legendary/LegendaryShipKinds.h"
 
 namespace {

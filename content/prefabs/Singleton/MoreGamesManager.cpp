@@ -3,7 +3,7 @@
 // of small entries), its no-items and no-connection panels, an update text and a close button.
 // Everything starts hidden; the templates of a small entry and of a picture's loading indicator
 // come with it.
-#include "game/liveops/houseads/screens/MoreGamesManager.h"
+#include "game/liveops/houseads/moregames/MoreGamesManager.h"
 
 #include <memory>
 #include <string>
@@ -22,10 +22,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/liveops/houseads/screens/BannerItem.h"
-#include "game/liveops/houseads/screens/MoreGamesContent.h"
-#include "game/liveops/houseads/screens/TweenIn.h"
-#include "game/liveops/houseads/screens/TweenRotate.h"
+#include "game/liveops/houseads/moregames/BannerItem.h"
+#include "game/liveops/houseads/moregames/MoreGamesContent.h"
+#include "game/liveops/houseads/moregames/TweenIn.h"
+#include "game/liveops/houseads/moregames/TweenRotate.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/profile/screens/AchievementsPanel.h"
+#include "game/profile/servicescreens/AchievementsPanel.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/quests/DialogueData.h"
-#include "game/quests/governor/page/GovernorQuestItem.h"
-#include "game/quests/governor/page/SettlementQuestsUI.h"
+#include "game/quests/governor/governorpage/GovernorQuestItem.h"
+#include "game/quests/governor/governorpage/SettlementQuestsUI.h"
 
 namespace {
 

@@ -17,13 +17,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/liveops/houseads/moregames/MoreGamesUIButton.h"
 #include "game/liveops/houseads/qv_banner.h"
 #include "game/liveops/houseads/qv_interstitialingame.h"
 #include "game/liveops/houseads/qv_moregames.h"
 #include "game/liveops/houseads/qv_owninterstitial.h"
-#include "game/liveops/houseads/screens/MoreGamesUIButton.h"
-#include "game/liveops/push/screens/PushRewardChecker.h"
-#include "game/liveops/push/screens/RateScreen.h"
+#include "game/liveops/push/pushprompts/PushRewardChecker.h"
+#include "game/liveops/push/pushprompts/RateScreen.h"
 #include "game/presentation/loading/LoadingScreen.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/liveops/offers/ui/FullScreenOfferHandler.h"
-#include "game/liveops/offers/ui/OfferButtons.h"
-#include "game/liveops/store/ui/ShopButtonParts.h"
+#include "game/liveops/offers/offerviews/FullScreenOfferHandler.h"
+#include "game/liveops/offers/offerviews/OfferButtons.h"
+#include "game/liveops/store/shopbuttons/ShopButtonParts.h"
 #include "game/presentation/menus/MenuButton.h"
 #include "game/presentation/widgets/UIButton.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/items/equipment/screens/PowerUpOffer.h"
+#include "game/items/equipment/fitting/PowerUpOffer.h"
 #include "game/ships/damage/PowerUpItemUI.h"
 
 namespace content {

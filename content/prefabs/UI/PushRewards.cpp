@@ -12,8 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/liveops/push/PushNotificationRewardManager.h"
-#include "game/liveops/push/screens/PushRewardLogUI.h"
-#include "game/liveops/push/screens/PushRewardUI.h"
+#include "game/liveops/push/pushprompts/PushRewardLogUI.h"
+#include "game/liveops/push/pushprompts/PushRewardUI.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
 

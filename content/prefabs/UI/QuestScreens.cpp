@@ -22,13 +22,13 @@
 #include "game/hub/menus/LockedItem.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/presentation/widgets/UISwitchMenu.h"
-#include "game/quests/governor/page/GovernorNotificationUI.h"
-#include "game/quests/governor/page/SettlementQuestsUI.h"
-#include "game/quests/tutorial/lessons/TutorialEventTracker.h"
+#include "game/quests/givers/ActiveQuests.h"
+#include "game/quests/givers/QuestGiver.h"
+#include "game/quests/governor/governorpage/GovernorNotificationUI.h"
+#include "game/quests/governor/governorpage/SettlementQuestsUI.h"
+#include "game/quests/tutorial/steptutorial/TutorialEventTracker.h"
 #include "game/quests/ui/QuestLogQuestCategory.h"
 #include "game/quests/ui/QuestObjectiveUI.h"
-#include "game/quests/ui/givers/ActiveQuests.h"
-#include "game/quests/ui/givers/QuestGiver.h"
 
 namespace {
 

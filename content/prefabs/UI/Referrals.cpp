@@ -11,9 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/content/Database.h"
-#include "game/liveops/push/screens/LinkButtons.h"
-#include "game/liveops/push/screens/PushRewardUI.h"
-#include "game/liveops/push/screens/ReferralScreens.h"
+#include "game/liveops/push/pushprompts/LinkButtons.h"
+#include "game/liveops/push/pushprompts/PushRewardUI.h"
+#include "game/liveops/push/pushprompts/ReferralScreens.h"
 #include "game/presentation/menus/MenuButton.h"
 #include "game/presentation/widgets/UIButton.h"
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/achievements/AchievementCondition.h"
 #include "game/economy/achievements/AchievementConditionItemUI.h"
-#include "game/quests/governor/page/GovernorQuestItem.h"
+#include "game/quests/governor/governorpage/GovernorQuestItem.h"
 
 namespace Quorvale::Achievements {
 

@@ -13,7 +13,7 @@ namespace Quorvale::Achievements {
 
 // The claimable-achievement test of the badges: whether any achievement the building's levels
 // list (in their achievement tabs) can be claimed and is not complete. The map's settlement
-// windows show the same badge (AchievementMapIconUI, game/worldmap/ships/view).
+// windows show the same badge (AchievementMapIconUI, game/worldmap/mapscene/view).
 bool HasClaimableAchievement(const Quorvale::Hub::MenuBaseData& building);
 
 // The badge on a harbour building's button: lit while one of the building's achievements can

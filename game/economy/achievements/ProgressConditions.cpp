@@ -9,7 +9,7 @@
 #include "game/hub/MenuBaseData.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestManager.h"
-#include "game/quests/governor/page/SettlementQuestsTab.h"
+#include "game/quests/governor/governorpage/SettlementQuestsTab.h"
 
 namespace Quorvale::Achievements {
 

@@ -18,7 +18,7 @@
 #include "game/foundation/events/EconomyEvents.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/shipyard/ShipStats.h"
-#include "game/items/equipment/screens/BuyAmmoPage.h"
+#include "game/items/equipment/fitting/BuyAmmoPage.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/weapons/ProjectileData.h"
 

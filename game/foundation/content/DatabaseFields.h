@@ -38,7 +38,7 @@
 #include "game/worldmap/LocationID.h"
 #include "game/worldmap/LocationType.h"
 #include "game/worldmap/TreasureID.h"
-#include "game/worldmap/ships/locations/TreasureData.h"
+#include "game/worldmap/mapscene/locations/TreasureData.h"
 
 namespace engine {
 class GameObject;

@@ -6,7 +6,7 @@
 
 #include "engine/core/JsonRecordFwd.h"
 #include "game/foundation/content/SpriteAsset.h"
-#include "game/items/hub/Boost.h"
+#include "game/items/harbourtown/Boost.h"
 #include "game/worldmap/TreasureID.h"
 
 // A ship-upgrade asset (sail and gun upgrades): shop data and a list of per-slot boosts.

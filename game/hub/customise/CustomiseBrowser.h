@@ -7,7 +7,7 @@
 #include "engine/core/Template.h"
 #include "game/hub/shipyard/GarageMenu.h"
 #include "game/hub/shipyard/GaragePlayer.h"
-#include "game/items/equipment/screens/BuySelectListPage.h"
+#include "game/items/equipment/fitting/BuySelectListPage.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/presentation/widgets/UIButton.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/items/equipment/screens/BuySelectListPage.h"
+#include "game/items/equipment/fitting/BuySelectListPage.h"
 
 namespace engine {
 class Image;

@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/items/equipment/screens/BuySelectListPage.h"
+#include "game/items/equipment/fitting/BuySelectListPage.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Template.h"
 #include "game/foundation/content/Database.h"
 #include "game/hub/customise/FlagsTab.h"
-#include "game/items/equipment/screens/BuySelectListPage.h"
+#include "game/items/equipment/fitting/BuySelectListPage.h"
 
 class GlobalStats;
 namespace Quorvale::Garage {

@@ -7,7 +7,7 @@
 #include "engine/core/Template.h"
 #include "game/foundation/content/StatsModifiere.h"
 #include "game/foundation/core/ObservableProperty.h"
-#include "game/items/equipment/screens/BuySelectListPage.h"
+#include "game/items/equipment/fitting/BuySelectListPage.h"
 
 class GlobalStats;
 class Account;

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/hub/IMenuData.h"
 #include "game/hub/MenuBaseData.h"
-#include "game/items/hub/Boost.h"
+#include "game/items/harbourtown/Boost.h"
 #include "game/presentation/widgets/UIButton.h"
 
 class CommanderDataObject;

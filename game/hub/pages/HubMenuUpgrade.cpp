@@ -14,7 +14,7 @@
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/menus/HubTexts.h"
 #include "game/hub/pages/TransferGoodsUI.h"
-#include "game/items/hub/HubResourceItem.h"
+#include "game/items/harbourtown/HubResourceItem.h"
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/presentation/menus/MenuManager.h"

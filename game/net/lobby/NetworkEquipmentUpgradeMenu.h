@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/items/upgrades/screens/EquipmentUpgradeMenu.h"
+#include "game/items/upgrades/upgrademenus/EquipmentUpgradeMenu.h"
 
 namespace Tindrel::Networking {
 

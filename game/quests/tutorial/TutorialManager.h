@@ -19,7 +19,7 @@ class MissionMap;
 // call its preparations and completions; a completion stores the next step and loads the next
 // scene set, whose own "Tutorial" scene brings the next manager. It also owns the
 // next-chapter signal, to which the playing chapters listen. (Its operations live in the
-// tutorial lessons' library, game/quests/tutorial/lessons, above the map and the AI.)
+// tutorial lessons' library, game/quests/tutorial/steptutorial, above the map and the AI.)
 class TutorialManager : public TutorialMenuManager {
 public:
     static constexpr const char* kIndexKey = "TutorialIndex";

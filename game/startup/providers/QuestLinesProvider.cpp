@@ -11,7 +11,7 @@
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/StoryQuestline.h"
 #include "game/quests/governor/SettlementConvoyQuest.h"
-#include "game/quests/governor/page/SettlementQuestsUI.h"
+#include "game/quests/governor/governorpage/SettlementQuestsUI.h"
 #include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 

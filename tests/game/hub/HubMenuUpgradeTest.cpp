@@ -15,7 +15,7 @@
 #include "game/hub/pages/HubMenuUpgrade.h"
 #include "game/items/goods/GlobalStats.h"
 #include "game/items/goods/WarehouseInventory.h"
-#include "game/items/hub/HubResourceItem.h"
+#include "game/items/harbourtown/HubResourceItem.h"
 #include "game/presentation/widgets/ButtonStateGroup.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"

@@ -20,7 +20,7 @@
 #include "game/hub/SettlementUI.h"
 #include "game/hub/ShopData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
-#include "game/quests/governor/page/SettlementQuestsTab.h"
+#include "game/quests/governor/governorpage/SettlementQuestsTab.h"
 
 namespace hub_test {
 namespace {

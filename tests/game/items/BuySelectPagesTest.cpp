@@ -12,9 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/items/equipment/screens/BuyAmmoPage.h"
-#include "game/items/equipment/screens/BuySelectListPage.h"
-#include "game/items/equipment/screens/EquipsPage.h"
+#include "game/items/equipment/fitting/BuyAmmoPage.h"
+#include "game/items/equipment/fitting/BuySelectListPage.h"
+#include "game/items/equipment/fitting/EquipsPage.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "tests/game/profile/account/AccountFixture.h"
 

@@ -22,7 +22,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/items/equipment/EquipmentData.h"
-#include "game/items/equipment/screens/ItemManager.h"
+#include "game/items/equipment/fitting/ItemManager.h"
 
 namespace {
 

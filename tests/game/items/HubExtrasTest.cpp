@@ -21,12 +21,12 @@
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/ShopUpgrade.h"
 #include "game/hub/camera/CameraTouchPanel.h"
-#include "game/items/hub/BuildingManager.h"
-#include "game/items/hub/CommanderBase.h"
-#include "game/items/hub/FactionToggle.h"
-#include "game/items/hub/HubResourceItem.h"
-#include "game/items/hub/SetSailButtonGlow.h"
-#include "game/items/hub/SplineTouchController.h"
+#include "game/items/harbourtown/BuildingManager.h"
+#include "game/items/harbourtown/CommanderBase.h"
+#include "game/items/harbourtown/FactionToggle.h"
+#include "game/items/harbourtown/HubResourceItem.h"
+#include "game/items/harbourtown/SetSailButtonGlow.h"
+#include "game/items/harbourtown/SplineTouchController.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // without losing the readable ones.
 #include <gtest/gtest.h>
 
-#include "game/items/equipment/screens/PowerUpOffer.h"
+#include "game/items/equipment/fitting/PowerUpOffer.h"
 
 namespace {
 

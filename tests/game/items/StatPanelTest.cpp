@@ -12,7 +12,7 @@
 #include "game/foundation/content/ShipDataObject.h"
 #include "game/foundation/content/StatsModifierData.h"
 #include "game/items/equipment/EquipmentStats.h"
-#include "game/items/equipment/screens/InspectorSlot.h"
+#include "game/items/equipment/fitting/InspectorSlot.h"
 #include "game/items/goods/ItemsProfile.h"
 
 namespace {

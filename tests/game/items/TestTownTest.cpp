@@ -17,7 +17,7 @@
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/scene/Pedestrian.h"
 #include "game/hub/scene/TownPedestriansManager.h"
-#include "game/items/hub/HubResourceItem.h"
+#include "game/items/harbourtown/HubResourceItem.h"
 
 namespace {
 

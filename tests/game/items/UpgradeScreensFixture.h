@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
-#include "game/items/upgrades/screens/UpgradeMenuBase.h"
+#include "game/items/upgrades/upgrademenus/UpgradeMenuBase.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "tests/game/profile/account/AccountFixture.h"
 

@@ -8,8 +8,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/i18n/LocalizationManager.h"
-#include "game/items/upgrades/screens/EquipmentUpgradeMenu.h"
-#include "game/items/upgrades/screens/UpgradeMenuBase.h"
+#include "game/items/upgrades/upgrademenus/EquipmentUpgradeMenu.h"
+#include "game/items/upgrades/upgrademenus/UpgradeMenuBase.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "tests/game/items/UpgradeScreensFixture.h"
 

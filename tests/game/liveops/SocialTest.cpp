@@ -11,7 +11,7 @@
 #include "game/liveops/push/AuthenticateUser.h"
 #include "game/liveops/push/GetSocialManager.h"
 #include "game/liveops/push/PluginFacebook.h"
-#include "game/liveops/push/screens/ReferralScreens.h"
+#include "game/liveops/push/pushprompts/ReferralScreens.h"
 #include "game/profile/account/Account.h"
 #include "platform/facebook/LocalFacebook.h"
 #include "platform/getsocial/IGetSocial.h"

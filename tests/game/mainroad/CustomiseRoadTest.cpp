@@ -17,7 +17,7 @@
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/shipyard/GarageMenu.h"
 #include "game/hub/shipyard/ShipStats.h"
-#include "game/items/equipment/screens/BuySelectListPage.h"
+#include "game/items/equipment/fitting/BuySelectListPage.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/ships/control/Player.h"

@@ -14,7 +14,7 @@
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/RectTransform.h"
-#include "game/items/equipment/screens/ItemManager.h"
+#include "game/items/equipment/fitting/ItemManager.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 

@@ -19,7 +19,7 @@
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
-#include "game/quests/governor/page/SettlementQuestsUI.h"
+#include "game/quests/governor/governorpage/SettlementQuestsUI.h"
 #include "game/quests/ui/QuestCategoryData.h"
 #include "tests/game/mainroad/RoadRun.h"
 

@@ -26,7 +26,7 @@
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/MenuBaseData.h"
-#include "game/items/hub/CommanderBase.h"
+#include "game/items/harbourtown/CommanderBase.h"
 #include "game/profile/account/Account.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"

@@ -33,7 +33,7 @@
 #include "game/hub/pages/TransferGoodsUI.h"
 #include "game/hub/shipyard/ShipStats.h"
 #include "game/hub/shipyard/ShipStatsUI.h"
-#include "game/items/hub/HubResourceItem.h"
+#include "game/items/harbourtown/HubResourceItem.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"

@@ -21,7 +21,7 @@
 #include "game/missions/endless/EndlessManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
-#include "game/profile/screens/GamesServiceScreen.h"
+#include "game/profile/servicescreens/GamesServiceScreen.h"
 #include "game/profile/social/GameStatsCanvas.h"
 #include "game/profile/social/GameStatsDisplay.h"
 #include "game/profile/social/PlayerStatsManager.h"

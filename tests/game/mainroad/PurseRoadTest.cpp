@@ -24,7 +24,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/core/CurrencyAnim.h"
 #include "game/economy/core/CurrencyUI.h"
-#include "game/items/equipment/screens/EquipmentManager.h"
+#include "game/items/equipment/fitting/EquipmentManager.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
 #include "tests/game/mainroad/RoadHarbour.h"

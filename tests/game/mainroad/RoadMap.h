@@ -13,9 +13,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/render/Camera.h"
-#include "game/worldmap/ships/MapShip.h"
-#include "game/worldmap/ships/MissionMap.h"
-#include "game/worldmap/ships/PlayerMapShip.h"
+#include "game/worldmap/mapscene/MapShip.h"
+#include "game/worldmap/mapscene/MissionMap.h"
+#include "game/worldmap/mapscene/PlayerMapShip.h"
 #include "tests/game/mainroad/RoadPointer.h"
 
 namespace road {

@@ -7,7 +7,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/testing/EngineTestHarness.h"
-#include "game/worldmap/ships/PlayerMapShip.h"
+#include "game/worldmap/mapscene/PlayerMapShip.h"
 #include "game/worldmap/special/TravelingMerchantSaveData.h"
 #include "tests/game/mainroad/RoadPointer.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/testing/EngineTestHarness.h"
 #include "game/quests/QuestManager.h"
-#include "game/quests/ui/givers/QuestPage.h"
+#include "game/quests/givers/QuestPage.h"
 #include "tests/game/mainroad/RoadPointer.h"
 
 namespace mainroad {

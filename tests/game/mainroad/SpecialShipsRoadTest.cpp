@@ -21,9 +21,9 @@
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/legendary/LegendaryEnemyShipData.h"
 #include "game/worldmap/legendary/LegendaryShipSaveDataHelper.h"
-#include "game/worldmap/ships/MapShip.h"
-#include "game/worldmap/ships/MissionMap.h"
-#include "game/worldmap/ships/PlayerMapShip.h"
+#include "game/worldmap/mapscene/MapShip.h"
+#include "game/worldmap/mapscene/MissionMap.h"
+#include "game/worldmap/mapscene/PlayerMapShip.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 

@@ -27,7 +27,7 @@
 #include "game/hub/shipyard/GarageMenu.h"
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/liveops/offers/SpecialOfferBase.h"
-#include "game/liveops/offers/ui/OfferButtons.h"
+#include "game/liveops/offers/offerviews/OfferButtons.h"
 #include "game/liveops/store/DefaultProduct.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/liveops/store/shop/ShipCards.h"

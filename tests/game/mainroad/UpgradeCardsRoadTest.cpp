@@ -19,7 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/hub/BuildingProgress.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
-#include "game/items/upgrades/screens/UpgradeCardScroll.h"
+#include "game/items/upgrades/upgrademenus/UpgradeCardScroll.h"
 #include "game/profile/account/Account.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"

@@ -24,7 +24,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/IEconomyRules.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/items/equipment/screens/EquipsPage.h"
+#include "game/items/equipment/fitting/EquipsPage.h"
 #include "game/profile/IProfile.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"

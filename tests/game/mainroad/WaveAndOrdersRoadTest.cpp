@@ -19,7 +19,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/factions/NationsManager.h"
 #include "game/quests/governor/SettlementConvoyQuest.h"
-#include "game/quests/governor/page/SettlementQuestsUI.h"
+#include "game/quests/governor/governorpage/SettlementQuestsUI.h"
 #include "game/ships/control/Player.h"
 #include "tests/game/mainroad/RoadBroadsides.h"
 #include "tests/game/mainroad/RoadGovernor.h"

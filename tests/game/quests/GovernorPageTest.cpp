@@ -23,10 +23,10 @@
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/factions/NationsManager.h"
 #include "game/quests/governor/GovernorQuests.h"
-#include "game/quests/governor/page/GovernorNotificationUI.h"
-#include "game/quests/governor/page/GovernorQuestItem.h"
-#include "game/quests/governor/page/SettlementQuestsTab.h"
-#include "game/quests/governor/page/SettlementQuestsUI.h"
+#include "game/quests/governor/governorpage/GovernorNotificationUI.h"
+#include "game/quests/governor/governorpage/GovernorQuestItem.h"
+#include "game/quests/governor/governorpage/SettlementQuestsTab.h"
+#include "game/quests/governor/governorpage/SettlementQuestsUI.h"
 #include "tests/game/quests/QuestsFixture.h"
 
 namespace {

@@ -27,15 +27,15 @@
 #include "game/quests/QuestLogUI.h"
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/factions/NationsManager.h"
+#include "game/quests/givers/ActiveQuests.h"
+#include "game/quests/givers/ContractStamps.h"
+#include "game/quests/givers/QuestGiver.h"
 #include "game/quests/governor/SettlementKillQuest.h"
 #include "game/quests/story/StoryQuestAcceptUI.h"
 #include "game/quests/ui/ActiveTreasureQuestsCount.h"
 #include "game/quests/ui/QuestCategoryData.h"
 #include "game/quests/ui/QuestObjectiveUI.h"
 #include "game/quests/ui/QuestObjectiveUIZarn.h"
-#include "game/quests/ui/givers/ActiveQuests.h"
-#include "game/quests/ui/givers/ContractStamps.h"
-#include "game/quests/ui/givers/QuestGiver.h"
 #include "tests/game/quests/QuestsFixture.h"
 
 namespace quests_test {

@@ -16,9 +16,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/presentation/menus/EscapeHandler.h"
+#include "game/quests/givers/PerpendicularCheckTrigger.h"
 #include "game/quests/tutorial/TutorialManager.h"
 #include "game/quests/tutorial/TutorialTrigger.h"
-#include "game/quests/ui/givers/PerpendicularCheckTrigger.h"
 #include "game/ships/control/Player.h"
 #include "game/ships/damage/Health.h"
 

@@ -28,11 +28,11 @@
 #include "game/quests/factions/NationsManager.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/ships/view/EngageCombatUI.h"
+#include "game/worldmap/mapscene/view/EngageCombatUI.h"
 #if defined(SALTREIGN_CHEATS)
-#include "game/worldmap/ships/view/EngageCombatCheats.h"
+#include "game/worldmap/mapscene/view/EngageCombatCheats.h"
 #endif
-#include "game/worldmap/ships/view/MissionMapUI.h"
+#include "game/worldmap/mapscene/view/MissionMapUI.h"
 
 namespace {
 

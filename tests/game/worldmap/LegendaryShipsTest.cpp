@@ -19,8 +19,8 @@
 #include "game/worldmap/legendary/LegendaryShipEventData.h"
 #include "game/worldmap/legendary/LegendaryShipKinds.h"
 #include "game/worldmap/legendary/LegendaryShipSaveDataHelper.h"
-#include "game/worldmap/ships/MapShip.h"
-#include "game/worldmap/ships/legendary/MissionMapBossShip.h"
+#include "game/worldmap/mapscene/MapShip.h"
+#include "game/worldmap/mapscene/legendary/MissionMapBossShip.h"
 #include "tests/game/quests/QuestsFixture.h"
 
 namespace {

@@ -20,15 +20,15 @@
 #include "engine/core/testing/TempFolder.h"
 #include "game/hub/ShopData.h"
 #include "game/hub/ShopUpgrade.h"
-#include "game/liveops/houseads/screens/MoreGamesManager.h"
+#include "game/liveops/houseads/moregames/MoreGamesManager.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
-#include "game/quests/governor/page/SettlementQuestsTab.h"
+#include "game/quests/governor/governorpage/SettlementQuestsTab.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/ships/locations/MissionMapMenuListener.h"
-#include "game/worldmap/ships/locations/MissionMapPlayAnimation.h"
-#include "game/worldmap/ships/locations/NewItemOnTheMap.h"
+#include "game/worldmap/mapscene/locations/MissionMapMenuListener.h"
+#include "game/worldmap/mapscene/locations/MissionMapPlayAnimation.h"
+#include "game/worldmap/mapscene/locations/NewItemOnTheMap.h"
 
 namespace {
 

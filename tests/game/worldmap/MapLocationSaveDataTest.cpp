@@ -11,8 +11,8 @@
 #include "game/foundation/core/SerializeToString.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/worldmap/MapLocationSaveData.h"
-#include "game/worldmap/ships/locations/MapLocationMissionMapSwitch.h"
-#include "game/worldmap/ships/locations/MapPosition.h"
+#include "game/worldmap/mapscene/locations/MapLocationMissionMapSwitch.h"
+#include "game/worldmap/mapscene/locations/MapPosition.h"
 
 namespace {
 

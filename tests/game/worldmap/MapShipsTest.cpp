@@ -27,12 +27,12 @@
 #include "game/missions/objectives/TriggerObject.h"
 #include "game/quests/factions/NationsManager.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/ships/AllyMapShip.h"
-#include "game/worldmap/ships/DeathPile.h"
-#include "game/worldmap/ships/DummyMapPlayer.h"
-#include "game/worldmap/ships/MapLayers.h"
-#include "game/worldmap/ships/MapShip.h"
-#include "game/worldmap/ships/locations/MapLocation.h"
+#include "game/worldmap/mapscene/AllyMapShip.h"
+#include "game/worldmap/mapscene/DeathPile.h"
+#include "game/worldmap/mapscene/DummyMapPlayer.h"
+#include "game/worldmap/mapscene/MapLayers.h"
+#include "game/worldmap/mapscene/MapShip.h"
+#include "game/worldmap/mapscene/locations/MapLocation.h"
 
 namespace {
 

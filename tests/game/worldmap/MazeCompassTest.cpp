@@ -9,7 +9,7 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/ships/view/MazeCompass.h"
+#include "game/worldmap/mapscene/view/MazeCompass.h"
 
 namespace {
 

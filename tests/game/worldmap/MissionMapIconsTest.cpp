@@ -23,12 +23,12 @@
 #include "game/quests/QuestManager.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/ships/view/MapIconManager.h"
-#include "game/worldmap/ships/view/MapIconUI.h"
-#include "game/worldmap/ships/view/MapIconWidgets.h"
-#include "game/worldmap/ships/view/MissionMapIcons.h"
-#include "game/worldmap/ships/view/MissionMapPlayerIcon.h"
-#include "game/worldmap/ships/view/MissionMapShipInfo.h"
+#include "game/worldmap/mapscene/view/MapIconManager.h"
+#include "game/worldmap/mapscene/view/MapIconUI.h"
+#include "game/worldmap/mapscene/view/MapIconWidgets.h"
+#include "game/worldmap/mapscene/view/MissionMapIcons.h"
+#include "game/worldmap/mapscene/view/MissionMapPlayerIcon.h"
+#include "game/worldmap/mapscene/view/MissionMapShipInfo.h"
 
 namespace {
 

@@ -37,13 +37,13 @@
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/damage/HealthModifierSaveData.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/ships/AllyMapShip.h"
-#include "game/worldmap/ships/CombatTimer.h"
-#include "game/worldmap/ships/MapShip.h"
-#include "game/worldmap/ships/PlayerMapShip.h"
-#include "game/worldmap/ships/locations/MapLocation.h"
-#include "game/worldmap/ships/view/MissionMapCamera.h"
-#include "game/worldmap/ships/view/TimeSlider.h"
+#include "game/worldmap/mapscene/AllyMapShip.h"
+#include "game/worldmap/mapscene/CombatTimer.h"
+#include "game/worldmap/mapscene/MapShip.h"
+#include "game/worldmap/mapscene/PlayerMapShip.h"
+#include "game/worldmap/mapscene/locations/MapLocation.h"
+#include "game/worldmap/mapscene/view/MissionMapCamera.h"
+#include "game/worldmap/mapscene/view/TimeSlider.h"
 
 namespace {
 

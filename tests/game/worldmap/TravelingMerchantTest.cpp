@@ -13,8 +13,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
-#include "game/worldmap/ships/special/TravellingMerchantItemData.h"
-#include "game/worldmap/ships/special/TravellingMerchantShopUI.h"
+#include "game/worldmap/mapscene/special/TravellingMerchantItemData.h"
+#include "game/worldmap/mapscene/special/TravellingMerchantShopUI.h"
 #include "game/worldmap/special/TravelingMerchantSaveData.h"
 #include "tests/game/quests/QuestsFixture.h"
 

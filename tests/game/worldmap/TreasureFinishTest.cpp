@@ -14,8 +14,8 @@
 #include "game/items/goods/InventoryItem.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
-#include "game/worldmap/ships/locations/TreasureData.h"
-#include "game/worldmap/ships/locations/TreasureFinishUI.h"
+#include "game/worldmap/mapscene/locations/TreasureData.h"
+#include "game/worldmap/mapscene/locations/TreasureFinishUI.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 #include "game/economy/achievements/BattleConditions.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/ships/locations/ArtifactFoundWindows.h"
-#include "game/worldmap/ships/locations/ChristmasTreasureLocation.h"
-#include "game/worldmap/ships/locations/MapTreasure.h"
-#include "game/worldmap/ships/locations/TreasureFade.h"
-#include "game/worldmap/ships/locations/TreasureHunt.h"
-#include "game/worldmap/ships/locations/TreasureLocation.h"
+#include "game/worldmap/mapscene/locations/ArtifactFoundWindows.h"
+#include "game/worldmap/mapscene/locations/ChristmasTreasureLocation.h"
+#include "game/worldmap/mapscene/locations/MapTreasure.h"
+#include "game/worldmap/mapscene/locations/TreasureFade.h"
+#include "game/worldmap/mapscene/locations/TreasureHunt.h"
+#include "game/worldmap/mapscene/locations/TreasureLocation.h"
 
 namespace {
 

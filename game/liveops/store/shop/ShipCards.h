@@ -12,9 +12,9 @@
 #include "game/hub/shipyard/GarageSelectionButton.h"
 #include "game/hub/shipyard/UnlockType.h"
 #include "game/items/equipment/EquipmentStats.h"
-#include "game/liveops/offers/ui/OfferButtons.h"
+#include "game/liveops/offers/offerviews/OfferButtons.h"
 #include "game/liveops/store/ShipProduct.h"
-#include "game/liveops/store/ui/IAPButton.h"
+#include "game/liveops/store/shopbuttons/IAPButton.h"
 
 namespace Quorvale::IAP::UI {
 

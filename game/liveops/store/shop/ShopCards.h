@@ -9,11 +9,11 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Text.h"
-#include "game/liveops/offers/ui/OfferButtons.h"
+#include "game/liveops/offers/offerviews/OfferButtons.h"
 #include "game/liveops/store/HardCurrencyProduct.h"
 #include "game/liveops/store/IAPCurrencyProduct.h"
 #include "game/liveops/store/TreasureChestProduct.h"
-#include "game/liveops/store/ui/IAPButton.h"
+#include "game/liveops/store/shopbuttons/IAPButton.h"
 
 namespace Quorvale::IAP::UI {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/liveops/config/RemoteConfigObject.h"
 #include "game/liveops/store/DefaultProduct.h"
-#include "game/liveops/store/ui/IAPButton.h"
+#include "game/liveops/store/shopbuttons/IAPButton.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/presentation/widgets/UIToggleGroup.h"
 

@@ -20,7 +20,7 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/BuildingProgress.h"
-#include "game/items/equipment/screens/BuyAmmoPage.h"
+#include "game/items/equipment/fitting/BuyAmmoPage.h"
 #include "game/quests/QuestManager.h"
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/MissionMapEvents.h"

@@ -14,8 +14,8 @@
 #include "game/hub/MenuSaveData.h"
 #include "game/hub/ShopUpgrade.h"
 #include "game/hub/customise/FlagListItem.h"
-#include "game/items/equipment/screens/BuySelectListPage.h"
-#include "game/items/equipment/screens/UpgradeListItem.h"
+#include "game/items/equipment/fitting/BuySelectListPage.h"
+#include "game/items/equipment/fitting/UpgradeListItem.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "tests/game/hub/ShipyardFixture.h"
 
