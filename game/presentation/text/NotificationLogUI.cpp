@@ -94,17 +94,6 @@ std::shared_ptr<NotificationBase> NotificationLogUI::Queued(const std::string& I
     return nullptr;
 }
 
-void NotificationLogUI::ResetForTests() {
-    _instance = nullptr;
-    queue.clear();
-    _CheckNotifications.reset();
-    _ShowedNotifications.reset();
-    popUpQueue.clear();
-    _quests = nullptr;
-    OnNotification.Clear();
-    SetNotificationCount.Clear();
-}
-
 void NotificationLogUI::QueuePopUp(const std::string& ID) {
     AddOnce(popUpQueue, ID);
     SaveNotificationCache();

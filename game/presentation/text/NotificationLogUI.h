@@ -88,8 +88,6 @@ public:
     // manager sets itself here); none answers no.
     static void SetQuestAvailability(IQuestAvailability* quests) { _quests = quests; }
     static IQuestAvailability* QuestAvailability() { return _quests; }
-    // Forgets every static (tests).
-    static void ResetForTests();
 
     NotificationItem* GetNotification(const std::string& ID);
     engine::GameObject* ShowLog(NotificationItem* row, const engine::Template& content = {});

@@ -25,10 +25,6 @@ PlayerStatsManager& PlayerStatsManager::Instance() {
     return *Slot();
 }
 
-void PlayerStatsManager::ResetForTests() {
-    Slot().reset();
-}
-
 void PlayerStatsManager::IncrementStat(const std::string& name, std::int64_t amount) {
     Stats[name] += amount;
     SaveData();

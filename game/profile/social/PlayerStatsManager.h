@@ -15,8 +15,6 @@ public:
 
     // The one manager; made and loaded on first use.
     static PlayerStatsManager& Instance();
-    // Drops the manager, so the next use loads again (tests).
-    static void ResetForTests();
 
     Quorvale::Tools::SerializableDictionary<std::string, std::int64_t> Stats;
 

@@ -12,10 +12,10 @@ namespace MissionMap::TravelingMerchant {
 
 decltype(TravelingMerchantSaveData::Clock) TravelingMerchantSaveData::Clock;
 SALTREIGN_RESET_STATIC(TravelingMerchantSaveData::Clock,
-                       TravelingMerchantSaveData::ResetForTests());
+                       TravelingMerchantSaveData::Clock = nullptr);
 decltype(TravelingMerchantSaveData::GreetingShown) TravelingMerchantSaveData::GreetingShown = false;
 SALTREIGN_RESET_STATIC(TravelingMerchantSaveData::GreetingShown,
-                       TravelingMerchantSaveData::ResetForTests());
+                       TravelingMerchantSaveData::GreetingShown = false);
 
 std::int64_t TravelingMerchantSaveData::Now() {
     return (Clock ? Clock() : Quorvale::TimeTools::ProtectedTime::GetUTCTime()).Ticks();

@@ -43,10 +43,6 @@ public:
     static std::function<engine::DateTime()> Clock;
     // The merchant has greeted the player during the current visit (for the game's run).
     static bool GreetingShown;
-    static void ResetForTests() {
-        Clock = nullptr;
-        GreetingShown = false;
-    }
     static std::int64_t Now();
 
     // A first start's record: the visit in `minutes`, a drawn deal, no counters.

@@ -108,7 +108,6 @@ TEST(SerializeToStringTest, SerializableDictionaryXmlForm) {
 TEST(SerializeToStringTest, PlayerPrefsLoadSaveKeepsRecordsAsXml) {
     const engine::TempFolder dir("serialize-prefs");
     engine::Paths::SetDataDir(dir.path());
-    engine::PlayerPrefs::ResetCache();
     Quorvale::Utility::PlayerPrefsLoadSave store;
     EXPECT_FALSE(store.GetObject<Quality>("QualityData"));
     Quality q;
@@ -123,7 +122,6 @@ TEST(SerializeToStringTest, PlayerPrefsLoadSaveKeepsRecordsAsXml) {
     EXPECT_FALSE(store.HasKey("n"));
     store.ClearAll();
     EXPECT_FALSE(store.HasKey("QualityData"));
-    engine::PlayerPrefs::ResetCache();
 }
 
 }  // namespace

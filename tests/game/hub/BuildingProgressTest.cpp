@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Paths.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/testing/TempFolder.h"
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/MenuBaseData.h"
@@ -32,6 +33,13 @@ protected:
     }
     void UseClock() {
         BuildingProgress::SetClock([this] { return now; });
+    }
+    // A new run of the game after this one saved its store as it closes: memory forgotten, the
+    // files kept.
+    void NewRun() {
+        SecurePlayerPrefs::LocalSave();
+        engine::StaticState::ResetAll();
+        UseClock();
     }
     static std::shared_ptr<MenuBaseData> Make(int levels, std::vector<int> buildTimes) {
         auto data = std::make_shared<MenuBaseData>();
@@ -98,8 +106,7 @@ TEST_F(BuildingProgressTest, AnUpgradeThatRanOutWhileTheGameWasClosedCompletesOn
     auto data = Make(3, {60, 600});
     BuildingProgress::Of(data).UpgradeShop();
     // A new run: the progress is read back from the save store.
-    BuildingProgress::ResetForTests();
-    UseClock();
+    NewRun();
     now += 61 * kSecond;
     BuildingProgress& again = BuildingProgress::Of(data);
     int upgrades = 0;
@@ -160,8 +167,7 @@ TEST_F(BuildingProgressTest, TheRecordIsSavedAsXmlText) {
 
 TEST_F(BuildingProgressTest, AnUnreadableRecordReadsAsANewBuilding) {
     for (const char* stored : {"", "not xml", "<MenuSaveData><Level>x</Level></MenuSaveData>"}) {
-        BuildingProgress::ResetForTests();
-        UseClock();
+        NewRun();
         SecurePlayerPrefs::SetString("TestBuilding", stored);
         BuildingProgress& p = BuildingProgress::Of(Make(3, {60}));
         EXPECT_EQ(p.GetLevel(), 0) << stored;

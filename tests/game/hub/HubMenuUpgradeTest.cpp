@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
@@ -60,6 +61,11 @@ protected:
             level->UpgradeItems = {InventoryItem(ItemType::Cloth, 2.5f)};
             building->ShopUpgrades.push_back(level);
         }
+    }
+    // A new run of the game: memory forgotten, the files kept.
+    void NewRun() {
+        engine::StaticState::ResetAll();
+        BuildingProgress::SetClock([this] { return now; });
     }
     void TearDown() override { engine::Templates::Unregister(kRow); }
 
@@ -119,11 +125,10 @@ TEST_F(HubMenuUpgradeTest, TheUpgradePaysFromTheRightInventoryFirst) {
     for (const Case& c :
          {Case{BuildingType::Settlement, 10, 50, 0, 30}, Case{BuildingType::Hub, 10, 50, 10, 20}}) {
         SCOPED_TRACE(static_cast<int>(c.kind));
+        NewRun();
         Account* account = Account::Instance();
         account->ShipInventory.SetProperty({});
         account->HubInventory.SetProperty({});
-        BuildingProgress::ResetForTests();
-        BuildingProgress::SetClock([this] { return now; });
         building->BuildingType = c.kind;
         building->_SaveId = c.kind == BuildingType::Hub ? "TestHub" : "TestSettlement";
         building->ExperienceEarned = 240;  // 2.5 x trunc(0.05 x 240) = 30
@@ -229,8 +234,7 @@ TEST_F(HubMenuUpgradeTest, TheVideoSkipCompletesTheUpgradeOnlyWhenWatched) {
     for (const Case& c : {Case{"watched", true, true, 1}, Case{"closed early", true, false, 0},
                           Case{"no video to show", false, true, 0}}) {
         SCOPED_TRACE(c.name);
-        BuildingProgress::ResetForTests();
-        BuildingProgress::SetClock([this] { return now; });
+        NewRun();
         building->_SaveId = std::string("VideoSkip ") + c.name;
         LocalVideo video(engine, c.fill, c.reward);
         Hold(InventoryType::HubInventory, 12);

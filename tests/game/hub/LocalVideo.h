@@ -43,8 +43,6 @@ public:
     }
     ~LocalVideo() {
         if (auto* handler = handler_.Get()) engine::Object::DestroyImmediate(handler->gameObject());
-        Quorvale::Ads::VideoAdHandler::ResetForTests();
-        Quorvale::Ads::AAdsHandler::ResetForTests();
         Quorvale::Ads::AdMobHandler::ResetNetworkForTests();
     }
     LocalVideo(const LocalVideo&) = delete;

@@ -223,7 +223,7 @@ TEST_F(HouseAdsTest, IdentifierWaitEndsWithoutOneAndTheIdentifierIsNeverLogged) 
 
     // An answer with tracking off leaves the identifier empty even when the platform has one.
     engine_.Reset();
-    qv_interstitial::ResetForTests();
+    NewRun();
     Set("platform.android.tracking_enabled", false);
     engine::LogCapture log;
     raised = 0;
@@ -236,7 +236,7 @@ TEST_F(HouseAdsTest, IdentifierWaitEndsWithoutOneAndTheIdentifierIsNeverLogged) 
 
     // With tracking on the identifier is kept and requests carry it; the log does not.
     engine_.Reset();
-    qv_interstitial::ResetForTests();
+    NewRun();
     Set("platform.android.tracking_enabled", true);
     log.Clear();
     StartWith(server);

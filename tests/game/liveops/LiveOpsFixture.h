@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Paths.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/io/Settings.h"
@@ -59,7 +60,6 @@ protected:
         engine::Paths::SetDataDir(dataDir_);
         engine::Paths::SetContentDir(std::filesystem::path(test_support::SourceDir()) / "content");
         engine::MainThreadQueue::Clear();
-        engine::PlayerPrefs::ResetCache();
         engine::DateTime::SetFixedLocalOffset(engine::TimeSpan());
         engine::DateTime::SetClock([this] { return now_; });
 
@@ -72,20 +72,25 @@ protected:
         context_.script = script_;
         context_.nowUnixMs = [this] { return UnixMs(); };
 
+        InstallServices();
+    }
+
+    // The signed-out device and the save store read from its file, again in every new run.
+    virtual void InstallServices() {
         providers::Provider<IDevice>::Install(std::make_unique<SignedOutDevice>());
-        SecurePlayerPrefs::ResetForTests();
-        Quorvale::Cloud::CloudDatabase::ResetForTests();
         SecurePlayerPrefs::Init();
+    }
+    // A new run of the game: memory forgotten, the files kept.
+    void NewRun() {
+        engine::StaticState::ResetAll();
+        InstallServices();
     }
 
     void TearDown() override {
         Quorvale::Notification::DailyPushNotification::SetUnSafeInstance(nullptr);
         engine_.Reset();
-        engine::DelayedCalls::Reset();
-        SecurePlayerPrefs::ResetForTests();
-        Quorvale::Cloud::CloudDatabase::ResetForTests();
-        providers::ResetAll();
-        engine::PlayerPrefs::ResetCache();
+        // The store and the services go before their folder and clock do.
+        engine::StaticState::ResetAll();
         engine::MainThreadQueue::Clear();
         engine::DateTime::SetClock({});
         engine::DateTime::SetFixedLocalOffset(std::nullopt);

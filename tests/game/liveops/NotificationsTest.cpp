@@ -89,7 +89,8 @@ TEST_F(NotificationsTest, NumberedNotificationsAreReplacedAndCancelled) {
     // The saved list is kept in the save store for the next run.
     PushNotification::ScheduleLocalNotification("x", engine::TimeSpan::FromDays(1),
                                                 IconType::DefaultIcon, true);
-    PushNotification::ResetForTests();
+    SecurePlayerPrefs::LocalSave();
+    NewRun();
     EXPECT_EQ(PushNotification::Saved().size(), 1u);
 }
 

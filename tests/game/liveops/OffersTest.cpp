@@ -334,7 +334,7 @@ TEST_F(OffersTest, GlobalGroupsExpireAndUnsubscribeTakesTheFirst) {
     ASSERT_TRUE(GlobalSpecialOffers::GetGroup("Twice"));
     EXPECT_EQ(GlobalSpecialOffers::GetGroup("Twice")->Time, clock.AddHours(2).Ticks());
     // The next run: expired groups are dropped at the load.
-    GlobalSpecialOffers::ResetForTests();
+    NewRun();
     clock = clock.AddHours(3);
     EXPECT_FALSE(GlobalSpecialOffers::IsActive("Twice"));
     EXPECT_EQ(engine::PlayerPrefs::GetString("GlobalSpecialOffers", "").find("Old"),

@@ -118,10 +118,6 @@ private:
 class PushTest : public LiveOpsTest {
 protected:
     void SetUp() override {
-        LiveOpsTest::SetUp();
-        messaging_ = std::make_shared<FakeMessaging>();
-        FCMBridge::SetMessaging(messaging_);
-        PushNotificationRewardManager::SetMessaging(messaging_);
         auto catalogue = std::make_shared<PushRewardData>();
         for (auto [kind, maximum] :
              std::initializer_list<std::pair<const char*, int>>{{"Chest", 10},
@@ -140,7 +136,14 @@ protected:
             catalogue->Rewards.push_back(reward);
         }
         catalogue_ = catalogue;
-        Database::Instance()->PushRewardData = catalogue;
+        LiveOpsTest::SetUp();
+    }
+    // The messaging stand-in and the reward catalogue, again in every new run.
+    void InstallServices() override {
+        LiveOpsTest::InstallServices();
+        FCMBridge::SetMessaging(messaging_);
+        PushNotificationRewardManager::SetMessaging(messaging_);
+        Database::Instance()->PushRewardData = catalogue_;
     }
     void TearDown() override { LiveOpsTest::TearDown(); }
 
@@ -159,7 +162,7 @@ protected:
         return keys;
     }
 
-    std::shared_ptr<FakeMessaging> messaging_;
+    std::shared_ptr<FakeMessaging> messaging_ = std::make_shared<FakeMessaging>();
     std::shared_ptr<PushRewardData> catalogue_;
 };
 
@@ -234,9 +237,7 @@ TEST_F(PushTest, RewardsComeOnlyFromTheSenderOncePerMessageWithinTheirMaximum) {
         EXPECT_EQ(Keys().size(), 2u);
     }
     // Saved, with the ids taken: after a restart a repeat still pays nothing.
-    PushNotificationRewardManager::RewardData.reset();
-    SecurePlayerPrefs::ResetForTests();
-    SecurePlayerPrefs::Init();
+    NewRun();
     messaging_->Deliver(Message({{"Gold", "1000"}}, "m1"));
     PushNotificationRewardManager::Load();
     EXPECT_EQ(Keys(), (std::vector<std::string>{"Chest_Normal", "Gold"}));
@@ -301,7 +302,7 @@ TEST_F(PushTest, ClaimsGrantTheirKindAndLeaveTheListOnlyWhenComplete) {
         treasures.levels.clear();
         SecurePlayerPrefs::SetInt("SpinTheWheel_SpinCount", 2);
         SecurePlayerPrefs::SetString("OwnedUpgradeMaterial", "");
-        UpgradeMaterials::ResetForTests();
+        UpgradeMaterials::LoadOwnedMaterial();
         PushNotificationRewardManager::GiveReward(c.key, c.value);
         const std::string id = PushNotificationRewardManager::RewardData->back().UniqueIdentifier;
         EXPECT_EQ(PushNotificationRewardManager::GetValue(c.key, c.value), c.text);
@@ -327,9 +328,7 @@ TEST_F(PushTest, ClaimsGrantTheirKindAndLeaveTheListOnlyWhenComplete) {
         ASSERT_TRUE(PushNotificationRewardManager::Claim(*catalogue_, reward.UniqueIdentifier, {},
                                                          [&] { ++completed; }));
     EXPECT_EQ(completed, 0);
-    PushNotificationRewardManager::RewardData.reset();
-    SecurePlayerPrefs::ResetForTests();
-    SecurePlayerPrefs::Init();
+    NewRun();
     PushNotificationRewardManager::Load();
     EXPECT_TRUE(Keys().empty());
     EXPECT_EQ(SecurePlayerPrefs::GetInt("HardCurrency", 0), gold + 2);

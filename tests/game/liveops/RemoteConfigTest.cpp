@@ -138,9 +138,7 @@ TEST_F(RemoteConfigTest, FetchedValuesAreCachedAndSeasonalSwitchesStartOffNextRu
     SecurePlayerPrefs::LocalSave();
 
     // The next run: memory forgotten, the save store read back from its file.
-    RemoteConfig::ResetForTests();
-    SecurePlayerPrefs::ResetForTests();
-    SecurePlayerPrefs::Init();
+    NewRun();
     RemoteConfig::SetService(service_);
     RemoteConfig::Load();
     const auto& defaults = RemoteConfig::ConfigData();
@@ -236,7 +234,7 @@ TEST_F(RemoteConfigTest, FailedFetchesAreLoggedAndLeaveTheDefaults) {
     };
     for (const Case& c : cases) {
         engine_.Reset();
-        RemoteConfig::ResetForTests();
+        NewRun();
         service_ = std::make_shared<FakeRemoteConfig>();
         service_->server = {{"houseads", "1"}};
         RemoteConfig::SetService(service_);

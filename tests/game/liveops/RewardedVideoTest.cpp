@@ -172,7 +172,7 @@ TEST_F(RewardedVideoTest, HandlerIsOneForTheRunAndAnswersEmptyShowsAtOnce) {
 
 TEST_F(RewardedVideoTest, DoNothingNetworkNeverOffersAVideo) {
     engine_.Reset();
-    AAdsHandler::ResetForTests();
+    NewRun();
     auto* heyzap =
         engine::GameObject::Create("heyzap")->AddComponent<Quorvale::Ads::HeyzapHandler>();
     EXPECT_EQ(AAdsHandler::Instance(), heyzap);

@@ -380,8 +380,7 @@ TEST_F(StoreTest, AStorePurchaseIsGrantedSavedThenConfirmed) {
     EXPECT_EQ(steps, (std::vector<std::string>{"verified", "written", "confirmed"}));
     ASSERT_EQ(store->confirmed.size(), 1u);
     // A fresh read of the save file.
-    SecurePlayerPrefs::ResetForTests();
-    SecurePlayerPrefs::Init();
+    NewRun();
     EXPECT_EQ(SecurePlayerPrefs::GetInt("IAPCurrency", 0), 120);
     EXPECT_TRUE(IAPManager::Granted(store->confirmed[0]));
     EXPECT_TRUE(failures.empty()) << failures.front();
@@ -510,7 +509,6 @@ TEST_F(StoreTest, AStorePriceTagPaysThroughTheStoreManager) {
         EXPECT_EQ(account->IAPCurrency(), gems + 120);
         EXPECT_FALSE(shop.GrantProduct("NoSuchPack"));
         TearDown();
-        GameStartup::ResetForTests();
         SetUp();
     }
 }

@@ -36,10 +36,7 @@ protected:
         mainroad::PrepareRun(dataDir.path(), 1357);
         engine::Screen::SetResolution(1280, 720);
     }
-    ~CleanLogRoadTest() override {
-        Quorvale::DailyReward::DailyRewardInitialize::ResetForTests();
-        mainroad::TearDownRun();
-    }
+    ~CleanLogRoadTest() override { mainroad::TearDownRun(); }
 
     ::testing::AssertionResult Press(const char* name) {
         return mainroad::PressWhenFree(engine, finger, name);

@@ -47,10 +47,7 @@ using engine::Vector3;
 class EncounterDialogRoadTest : public ::testing::Test {
 protected:
     EncounterDialogRoadTest() { mainroad::PrepareRun(dataDir.path(), 5150); }
-    ~EncounterDialogRoadTest() override {
-        Quorvale::Quests::NationsManager::ResetForTests();
-        mainroad::TearDownRun();
-    }
+    ~EncounterDialogRoadTest() override { mainroad::TearDownRun(); }
 
     bool LoadMap() {
         LoadInScenes::Instance()->LoadMissionMap();

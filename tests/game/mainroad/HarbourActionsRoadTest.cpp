@@ -63,7 +63,6 @@ protected:
     }
     ~HarbourActionsRoadTest() override {
         Quorvale::Hub::BuildingProgress::SetClock({});
-        UpgradeMaterials::ResetForTests();
         mainroad::TearDownRun();
     }
 

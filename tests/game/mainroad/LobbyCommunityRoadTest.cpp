@@ -91,7 +91,6 @@ nlohmann::json InTheLobby(const std::filesystem::path& data, std::uint16_t port,
     road::WriteMatchServerPort(data, port);
     std::ofstream(data / "remote_config_override.json") << R"({"EnableMultiplayer": 1})";
     mainroad::PrepareRun(data, 7);
-    engine::PlayerPrefs::ResetCache();
     engine::Screen::SetResolution(1280, 720);
     road::UseMatchBackend();
     engine::ScriptedInput script;

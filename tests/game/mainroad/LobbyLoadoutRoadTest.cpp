@@ -85,8 +85,6 @@ nlohmann::json InTheLobby(
     road::WriteMatchServerPort(data, port);
     std::ofstream(data / "remote_config_override.json") << R"({"EnableMultiplayer": 1})";
     mainroad::PrepareRun(data, 5);
-    // The preferences are this data folder's (the process may have read another's before).
-    engine::PlayerPrefs::ResetCache();
     engine::Screen::SetResolution(1280, 720);
     road::UseMatchBackend();
     engine::ScriptedInput script;
@@ -206,7 +204,6 @@ class LobbyPiecesTest : public ::testing::Test {
 protected:
     LobbyPiecesTest() {
         mainroad::PrepareRun(dir_.path(), 3);
-        engine::PlayerPrefs::ResetCache();
         NetworkAccount::SetBackend(backend_);
         ships_ = Database::Instance()->Ships;
     }

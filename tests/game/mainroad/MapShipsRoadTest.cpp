@@ -40,10 +40,7 @@ using engine::Vector3;
 class MapShipsRoadTest : public ::testing::Test {
 protected:
     MapShipsRoadTest() { mainroad::PrepareRun(dataDir.path(), 977); }
-    ~MapShipsRoadTest() override {
-        Quorvale::Quests::NationsManager::ResetForTests();
-        mainroad::TearDownRun();
-    }
+    ~MapShipsRoadTest() override { mainroad::TearDownRun(); }
 
     // The test sea with the map's controller (its pursuit budget of four slots and the
     // profile's piles put back on the map; no roaming ships of its own) and the player's map

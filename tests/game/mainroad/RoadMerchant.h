@@ -21,7 +21,7 @@ public:
             return engine::DateTime(now);
         };
     }
-    ~MerchantClock() { MissionMap::TravelingMerchant::TravelingMerchantSaveData::ResetForTests(); }
+    ~MerchantClock() { MissionMap::TravelingMerchant::TravelingMerchantSaveData::Clock = nullptr; }
     MerchantClock(const MerchantClock&) = delete;
     MerchantClock& operator=(const MerchantClock&) = delete;
 };

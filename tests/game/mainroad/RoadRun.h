@@ -69,8 +69,6 @@ inline void PrepareRun(const std::filesystem::path& dataDir, unsigned seed) {
                engine::TimeSpan::FromSeconds(engine::Time::unscaledTime());
     });
     engine::Random::InitState(seed);
-    MissionEvents::ClearAll();
-    PlayerData::ResetForTests();
     ShipProfile::Set(nullptr);
     RegisterContentTypes();
     engine::RegisterPhysicsModule();

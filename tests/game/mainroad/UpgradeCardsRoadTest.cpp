@@ -38,10 +38,7 @@ protected:
         engine::Screen::SetResolution(1280, 720);
         Quorvale::Hub::BuildingProgress::SetClock([this] { return now; });
     }
-    ~UpgradeCardsRoadTest() override {
-        UpgradeMaterials::ResetForTests();
-        mainroad::TearDownRun();
-    }
+    ~UpgradeCardsRoadTest() override { mainroad::TearDownRun(); }
 
     void Press(const char* name) { ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, name)); }
     static std::string TextOf(const char* name, const char* under = nullptr) {

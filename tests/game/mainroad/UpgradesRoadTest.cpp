@@ -41,10 +41,7 @@ protected:
         engine::Screen::SetResolution(1280, 720);
         Quorvale::Hub::BuildingProgress::SetClock([this] { return now; });
     }
-    ~UpgradesRoadTest() override {
-        UpgradeMaterials::ResetForTests();
-        mainroad::TearDownRun();
-    }
+    ~UpgradesRoadTest() override { mainroad::TearDownRun(); }
 
     void StartInTheHub() { ASSERT_TRUE(mainroad::EnterHarbour(engine, finger)); }
 

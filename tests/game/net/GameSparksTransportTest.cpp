@@ -29,12 +29,10 @@ class GameSparksTransportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Paths::SetDataDir(dir_.path());
-        engine::PlayerPrefs::ResetCache();
         backend_ = std::make_shared<FakeBackend>();
         transport_ = std::make_unique<GameSparksNetworkTransport>(backend_);
         transport_->Init(&journal_);
     }
-    void TearDown() override { engine::PlayerPrefs::ResetCache(); }
 
     void Ready() { backend_->availability(true); }
     // Signed in with the device request as "user-a".

@@ -31,13 +31,11 @@ class MatchHandlerSignInTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Paths::SetDataDir(dir_.path());
-        engine::PlayerPrefs::ResetCache();
         NetworkGameHandler::SetBackend(backend_);
         NetworkEvents::OnAuthenticated.Add(this, [this](AuthType type, bool ok) {
             signIns_.push_back({type, ok});
         });
     }
-    void TearDown() override { engine::PlayerPrefs::ResetCache(); }
 
     NetworkGameHandler* Make() {
         auto* go = engine::GameObject::Create("NetworkGameHandler");

@@ -117,7 +117,6 @@ class NetworkEntitiesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Paths::SetDataDir(dir_.path());
-        engine::PlayerPrefs::ResetCache();
         NetworkEntities::RegisterRemoteCall<Lantern>("Light", &Lantern::Light);
         NetworkGameHandler::SetBackend(backend_);
         auto* go = engine::GameObject::Create("NetworkGameHandler");
@@ -129,7 +128,6 @@ protected:
                                      engine::Templates::Find("Test/NetBodyBoat")};
         engine_.Step();
     }
-    void TearDown() override { engine::PlayerPrefs::ResetCache(); }
 
     // Signed in as user-c, matched as peer 3 with user-b as peer 2, connected.
     void JoinMatch() {

@@ -36,14 +36,12 @@ class NetworkTestPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Paths::SetDataDir(dir_.path());
-        engine::PlayerPrefs::ResetCache();
         net::NetworkGameHandler::SetBackend(backend_);
         engine::GameObject::Create("NetworkGameHandler")->AddComponent<net::NetworkGameHandler>();
         engine::GameObject::Create("Registry")
             ->AddComponent<net::NetworkEntities>()
             ->networkPrefabs = {engine::Templates::Find("Test/PageBall")};
     }
-    void TearDown() override { engine::PlayerPrefs::ResetCache(); }
 
     static int Balls() {
         return static_cast<int>(engine::Object::FindObjectsOfType<net::BallController>().size());

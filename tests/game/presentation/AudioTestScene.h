@@ -32,7 +32,6 @@ protected:
         std::filesystem::remove_all(data_);
         std::filesystem::create_directories(data_);
         engine::Paths::SetDataDir(data_);
-        engine::PlayerPrefs::ResetCache();
         AudioManager::SetUnSafeInstance(nullptr);
         Quorvale::Audio::StackFader::SetUnSafeInstance(nullptr);
         engine::AudioListener::SetVolume(1.0f);
@@ -42,7 +41,6 @@ protected:
         engine.Reset();
         AudioManager::SetUnSafeInstance(nullptr);
         Quorvale::Audio::StackFader::SetUnSafeInstance(nullptr);
-        engine::PlayerPrefs::ResetCache();
         engine::Paths::SetDataDir(previousData_);
         std::filesystem::remove_all(data_);
     }

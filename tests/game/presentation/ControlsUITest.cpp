@@ -34,10 +34,7 @@ protected:
         controls->WheelsButton = wheel;
         controls->ArrowsButton = arrows;
     }
-    ~ControlsUITest() override {
-        engine.Reset();
-        Quorvale::Analytics::AnalyticsManager::ResetForTests();
-    }
+    ~ControlsUITest() override { engine.Reset(); }
     static int Stored() { return ShipProfile::Get().MovementControls(); }
 
     std::shared_ptr<testsupport::AnalyticsRecorder> analytics =

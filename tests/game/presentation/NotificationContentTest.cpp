@@ -31,13 +31,8 @@ class NotificationContentTest : public save_test::SaveTest {
 protected:
     void SetUp() override {
         save_test::SaveTest::SetUp();
-        engine::PlayerPrefs::ResetCache();
         engine::PlayerPrefs::DeleteAll();
         engine::LocalizationManager::SetCurrentLanguage("English");
-    }
-    void TearDown() override {
-        engine::PlayerPrefs::ResetCache();
-        save_test::SaveTest::TearDown();
     }
 };
 

@@ -51,7 +51,6 @@ class NotificationLogTest : public save_test::SaveTest {
 protected:
     void SetUp() override {
         save_test::SaveTest::SetUp();
-        engine::PlayerPrefs::ResetCache();
         engine::PlayerPrefs::DeleteAll();
         engine::Templates::Register("Tests/NotificationRow", BuildRow);
         engine::Templates::Register("Tests/WhatsNewPage", [](engine::GameObject& root) {
@@ -294,7 +293,6 @@ TEST_F(NotificationLogTest, TheCounterFollowsTheNewActiveRowsAndPressingSavesThe
     // The pressed list outlives the run: a new run reads it from the save store.
     SecurePlayerPrefs::LocalSave();
     ClosePanel(log);
-    NotificationLogUI::ResetForTests();
     Reboot();
     EXPECT_TRUE(Has(NotificationLogUI::CheckedNotifications(), "Location"));
 }
@@ -312,7 +310,7 @@ TEST_F(NotificationLogTest, ADamagedSavedListReadsAsEmptyWithALogLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);
-        NotificationLogUI::ResetForTests();
+        Reboot();  // the lists are read once a run
         SecurePlayerPrefs::SetString("CheckedNotifications", c.saved);
         SecurePlayerPrefs::SetString("ShowedNotifications", c.saved);
         engine::LogCapture log;

@@ -39,7 +39,6 @@ class ScreenGlueTest : public save_test::SaveTest {
 protected:
     void SetUp() override {
         save_test::SaveTest::SetUp();
-        engine::PlayerPrefs::ResetCache();
         engine::PlayerPrefs::DeleteAll();
         engine::LocalizationManager::SetCurrentLanguage("English");
     }
@@ -47,7 +46,6 @@ protected:
         if (ProtectedTime* clock = ProtectedTime::UnSafeInstance()) {
             engine::Object::DestroyImmediate(clock->gameObject());
         }
-        engine::PlayerPrefs::ResetCache();
         save_test::SaveTest::TearDown();
     }
     static engine::Text* MakeText(const char* name) {
@@ -117,7 +115,7 @@ TEST_F(ScreenGlueTest, TheLanguageMenuOpensOnceASecondAfterTheFirstStart) {
 
     // A later start of the game, with the preference read back from its file.
     scene->manager->CloseMenu("Language");
-    engine::PlayerPrefs::ResetCache();
+    Reboot();
     start();
     scene->engine.StepSeconds(2.0f);
     EXPECT_EQ(scene->History(), std::vector<std::string>{"Start"});

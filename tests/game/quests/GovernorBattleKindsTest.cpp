@@ -53,7 +53,6 @@ protected:
         });
     }
     void TearDown() override {
-        MissionMapEvents::ClearAll();
         EventManager::OnMissionComplete.Clear();
         LoadInScenes::SetSceneStateForTests(SceneState::None);
         QuestsTest::TearDown();
@@ -265,7 +264,6 @@ TEST_F(GovernorBattleKindsTest, ASequenceMovesOnAndComesBackAtItsIndexAfterARest
 
     Account::Instance()->Save();
     Restart();
-    QuestManager::ResetForTests();
     RegisterQuestTypes();
     QuestManager::Initialise();
     auto loaded = std::dynamic_pointer_cast<SettlementSequenceQuestData>(
@@ -303,7 +301,7 @@ TEST_F(GovernorBattleKindsTest, TheCompositesShowTheirOwnOrTheirCurrentObjective
     ASSERT_NE(own->Sprite(), nullptr);
     EXPECT_EQ(multiple->ObjectiveIcon(), own->Sprite());
     multiple->AbandonQuest();
-    QuestManager::ResetForTests();
+    NoQuests();
 
     auto sequence = Accept<SettlementSequenceQuestData>("quests/governor/ThreeTasks");
     ASSERT_NE(sequence, nullptr);

@@ -65,7 +65,6 @@ protected:
         });
     }
     void TearDown() override {
-        MissionMapEvents::ClearAll();
         EventManager::OnMissionComplete.Clear();
         EventManager::OnSaveAllyHealth.Clear();
         PlayerData::ConvoyHealthModifier = 0.0f;
@@ -148,7 +147,6 @@ TEST_F(GovernorKindsTest, AWonKillBattleStrikesOffItsSpotAndOnlyThatOne) {
 
     Account::Instance()->Save();
     Restart();
-    QuestManager::ResetForTests();
     RegisterQuestTypes();
     QuestManager::Initialise();
     auto loaded = std::dynamic_pointer_cast<SettlementKillQuestData>(

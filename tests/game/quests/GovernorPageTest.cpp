@@ -125,12 +125,6 @@ public:
         return *menu->GetMenuTab<SettlementQuestsTab>(tier);
     }
 
-    void ClearQuests() {
-        Profile()->SetQuestData({}, 0);
-        QuestManager::ResetForTests();
-        QuestManager::Initialise();
-    }
-
     void FillLog() {
         for (int i = 0; i < QuestManager::QUESTS_MAX; ++i)
             QuestManager::CreateQuest(QuestType::Kill, Factions::Pirate, 3, 10, ItemType::None, 5);
@@ -208,7 +202,7 @@ TEST_F(GovernorPageTest, TheCardsShowTheirTiersStates) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ClearQuests();
+        NoQuests();
         SecurePlayerPrefs::DeleteKey("SettlementQuests_TestSettlementHere");
         c.arrange(*this);
         RecordingPage* page = Page(here);
@@ -241,7 +235,7 @@ TEST_F(GovernorPageTest, AClickIsRefusedForRankRunningQuestAndFullLog) {
     page->OnQuestButtonClick(3);
     EXPECT_EQ(page->shown.back().dialogue, page->QuestLogFull.get());
 
-    ClearQuests();
+    NoQuests();
     auto& tab = Tab(here, 0);
     Quorvale::Quests::CreateGovernorQuest(tab.GetQuest(0), kWatch, Factions::Spanish, kThere);
     page->OnQuestButtonClick(3);
@@ -281,7 +275,6 @@ TEST_F(GovernorPageTest, AClaimAdvancesItsOwnTierOnceWithThePayment) {
     ASSERT_NE(QuestManager::GetCurrentSettlementQuestData(), nullptr);
     ASSERT_EQ(Profile()->GetQuestData().size(), 1u);
     Restart();
-    QuestManager::ResetForTests();
     RegisterQuestTypes();
     QuestManager::Initialise();
     record = QuestManager::GetCurrentSettlementQuestData();

@@ -138,7 +138,6 @@ TEST_F(GovernorQuestsTest, AnAcceptedQuestSurvivesARestartAndLoadsItsDefinitionA
     record->OnQuestTasksComplete();
 
     Account* account = Restart();
-    QuestManager::ResetForTests();
     RegisterQuestTypes();
     QuestManager::Initialise();
     const auto read = account->GetQuestData();

@@ -42,7 +42,6 @@ void SeaOfNations(Database& db) {
     data->Nations = {spanish, pirate, portuguese, christmas};
     data->RelationRewards = {{RelationType::AtWarWith, -0.5f}, {RelationType::FriendsWith, 0.5f}};
     db.SettlementData = data;
-    NationsManager::ResetForTests();
     db.Settlements.clear();
     for (auto [place, faction, name] :
          {std::tuple{LocationID::Settlement_Havanna, Factions::Spanish, "Havanna"},

@@ -166,9 +166,7 @@ TEST_F(QuestsTest, AClaimOfAnUnfinishedOrUncoveredQuestChangesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QuestManager::ResetForTests();
-        Profile()->SetQuestData({}, 0);
-        QuestManager::Initialise();
+        NoQuests();
         auto quest = QuestManager::CreateQuest(
             Offer(c.type, 20, c.type == QuestType::Kill ? ItemType::None : ItemType::Rum,
                   Factions::Pirate, LocationID::Hub));
@@ -214,9 +212,7 @@ TEST_F(QuestsTest, AGoodsRewardIsPaidWhereItFitsOrTheClaimIsRefused) {
     ship.InventorySpace = 1.0f;  // the most slots: a hold of 120
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QuestManager::ResetForTests();
-        Profile()->SetQuestData({}, 0);
-        QuestManager::Initialise();
+        NoQuests();
         RecordingScreens& screens = RecordingScreens::Install();
         Account* a = Profile();
         a->WarehouseStackSize.SetProperty(300);
@@ -295,9 +291,7 @@ TEST_F(QuestsTest, AQuestsGoldStopsAtTheLargestBalance) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.balance) + " + " + std::to_string(c.reward));
-        QuestManager::ResetForTests();
-        Profile()->SetQuestData({}, 0);
-        QuestManager::Initialise();
+        NoQuests();
         Account* a = Profile();
         a->SetHardCurrency(c.balance);
         auto kill = QuestManager::CreateQuest(Offer(QuestType::Kill, 1));

@@ -48,9 +48,9 @@ TEST_F(QuestsTest, BothChecksFillTheirSlotsByLevelAndAcceptance) {
     };
     for (const SlotCase& c : cases) {
         SCOPED_TRACE(c.name);
+        Restart();
+        RegisterQuestTypes();
         SetLevel(c.level);
-        QuestManager::ResetForTests();
-        HubEvents::ClearAll();
         QuestManager::Initialise();
         Account* a = Profile();
         if (c.story)

@@ -66,6 +66,15 @@ protected:
         account_test::AccountTest::TearDown();
     }
 
+    // A new run of the game over the saved profile, its quest types registered and no quest
+    // taken.
+    void NoQuests() {
+        Restart();
+        RegisterQuestTypes();
+        Profile()->SetQuestData({}, 0);
+        QuestManager::Initialise();
+    }
+
     void SetLevel(int level) {
         // The stored level as a saved profile gives it.
         Quit();

@@ -171,7 +171,6 @@ TEST_F(TutorialStepsTest, TheManagerOpensTheSavedStepAndEachCompletionStoresTheN
         EXPECT_EQ(LoadInScenes::SceneState(), c.loaded);
     }
     EXPECT_FALSE(Quorvale::Analytics::AnalyticsManager::IsTutorial);
-    LoadInScenes::ResetForTests();
 }
 
 TEST_F(TutorialStepsTest, ASavedIndexBeyondTheMenusOpensNoStep) {
@@ -765,7 +764,8 @@ TEST_F(TutorialProfileTest, TheDeliveryStepLeavesItsSettlementAndADeliveryReadyT
     } cases[] = {{"an empty hold", 0.0f}, {"some lumber aboard", 3.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QuestManager::ResetForTests();
+        Restart();
+        RegisterQuestTypes();
         Account* account = Account::Instance();
         account->ShipInventory.SetProperty({});
         if (c.held > 0.0f)

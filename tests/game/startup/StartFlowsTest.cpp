@@ -145,8 +145,7 @@ TEST_F(StartFlowsTest, HiddenShortcutFiresOnTheFifthRightTapAfterFiveLeftTaps) {
     for (const Case& c :
          {Case{"LRLRLRLRLR", true}, Case{"LLLLLRRRRR", true}, Case{"LLLLRRRRRLR", false}}) {
         SCOPED_TRACE(c.taps);
-        engine_.Reset();
-        LoadInScenes::ResetForTests();
+        NewRun();
         SecurePlayerPrefs::SetInt("SaveGameExists", 0);
         built_.clear();
         auto* menu = MakeMenu();
@@ -339,8 +338,7 @@ TEST_F(StartFlowsTest, TheTutorialChoiceOutlastsTheNewGameReset) {
     for (const Case& c : {Case{"no save, skip", false, true}, Case{"save, skip", true, true},
                           Case{"no save, play", false, false}, Case{"save, play", true, false}}) {
         SCOPED_TRACE(c.name);
-        engine_.Reset();
-        LoadInScenes::ResetForTests();
+        NewRun();
         SecurePlayerPrefs::DeleteKey("SkipAllTutorials");
         SecurePlayerPrefs::SetInt("SaveGameExists", c.saveExists ? 1 : 0);
         SecurePlayerPrefs::SetInt("Hub_tutorial", 1);
@@ -385,7 +383,6 @@ TEST_F(StartFlowsTest, TheStartUpConnectsLevelUpsCurrenciesStatisticsAndTheVideo
     namespace names = platform::firebase::names;
     auto analytics = std::make_shared<RecordingAnalytics>();
     Quorvale::Analytics::AnalyticsManager::SetService(analytics);
-    PlayerStatsManager::ResetForTests();
     Account* account = Account::Instance();
 
     // A level gained: the analytics event with the profile, and the statistic.
@@ -413,8 +410,6 @@ TEST_F(StartFlowsTest, TheStartUpConnectsLevelUpsCurrenciesStatisticsAndTheVideo
     // A player with more play time than the advert cool-down sees adverts.
     PlayerStatsManager::Instance().SetStats(PlayerStatsUpdater::Game_Time, account->adCooldown + 1);
     EXPECT_FALSE(account->NoAds());
-
-    PlayerStatsManager::ResetForTests();
 }
 
 }  // namespace

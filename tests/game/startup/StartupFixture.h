@@ -130,9 +130,19 @@ protected:
         buildList_ = engine::SceneBuilders::BuildList();
         ResetStatics();
         android_ = std::make_shared<FakeAndroid>();
+        InstallPlatform();
+    }
+    // The phone stand-in and the save store read from its file, again in every new run.
+    void InstallPlatform() {
         PreInitialization::SetPlatform(android_);
         PermissionManager::SetPlatform(android_);
         SecurePlayerPrefs::Init();
+    }
+    // A new run of the game: the engine and memory cleared, the files kept.
+    void NewRun() {
+        engine_.Reset();
+        ResetStatics();
+        InstallPlatform();
     }
     void TearDown() override {
         engine_.Reset();
@@ -146,22 +156,9 @@ protected:
     }
     void ResetStatics() {
         engine::MainThreadQueue::Clear();
-        engine::DelayedCalls::Reset();
-        engine::PlayerPrefs::ResetCache();
         engine::Settings::SetShared(engine::Settings::Load());
         if (!dataDir_.empty()) engine::Paths::SetDataDir(dataDir_);
-        // What this folder's statics hold is put back by the program's reset (the engine
-        // harness runs it); the rest still by name.
         engine::StaticState::ResetAll();
-        GameStartup::ResetForTests();
-        Quorvale::SocialPlatforms::SocialManager::ResetForTests();
-        Quorvale::RemoteConfig::RemoteConfig::ResetForTests();
-        Quorvale::Analytics::AnalyticsManager::ResetForTests();
-        Quorvale::Ads::AAdsHandler::ResetForTests();
-        qv_interstitial::ResetForTests();
-        SecurePlayerPrefs::ResetForTests();
-        Quorvale::Cloud::CloudDatabase::ResetForTests();
-        PlayerData::ResetForTests();
     }
     void Frames(int count) { engine_.Step(count); }
     template <class F>

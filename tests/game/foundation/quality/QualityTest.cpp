@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -47,15 +48,16 @@ protected:
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         engine::Paths::SetDataDir(dir_);
-        engine::PlayerPrefs::ResetCache();
         engine::SystemInfo::SetSystemMemorySize(4096);
+        InstallServices();
+    }
+    void InstallServices() {
         screens = &RecordingScreens::Install();
         providers::Provider<IProfile>::Install(std::make_unique<HardModeProfile>(hardMode));
     }
     void TearDown() override {
         engine.Reset();
         engine::SystemInfo::ClearOverrides();
-        engine::PlayerPrefs::ResetCache();
         engine::Paths::SetDataDir(previous_);
         std::filesystem::remove_all(dir_);
     }
@@ -129,7 +131,8 @@ TEST_F(QualityTest, SettingsRoundTripThroughThePreferenceStoreAsXml) {
     // A new run: the record comes back from the store, also after a restart of the store.
     ASSERT_TRUE(engine::PlayerPrefs::Save());
     engine.Reset();
-    engine::PlayerPrefs::ResetCache();
+    engine::StaticState::ResetAll();
+    InstallServices();
     EXPECT_EQ(QualityManager::AntiAliasing(), 3);
     EXPECT_EQ(QualityManager::TextureQuality(), 1);
     EXPECT_EQ(engine::QualitySettings::masterTextureLimit(), 1);

@@ -8,11 +8,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/testing/TempFolder.h"
 #include "game/foundation/content/Database.h"
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/market/MarketBuyTab.h"
 #include "game/items/goods/GlobalStats.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
 
 namespace market_test {
 
@@ -53,6 +55,15 @@ protected:
             stats.SellPrice = price / 2;
             db->GlobalStats->ItemStats.push_back(stats);
         }
+    }
+
+    // A new run of the game after this one saved its store as it closes: memory forgotten, the
+    // files kept.
+    void NewRun() {
+        SecurePlayerPrefs::LocalSave();
+        engine::StaticState::ResetAll();
+        Database::SetUnSafeInstance(db);  // the test's catalogue stands in for the content's
+        Quorvale::Hub::BuildingProgress::SetClock([this] { return now; });
     }
 
     template <class Tab = MarketBuyTab>

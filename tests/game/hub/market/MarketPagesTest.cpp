@@ -190,9 +190,8 @@ TEST_F(MarketPageTest, APurchasePaysAddsTakesFromTheStockAndSaves) {
     BuyTab().MarketType = MarketType::LimitedStackSize;
     BuyTab().ItemMultipliere = {Goods(ItemType::Cloth, 0, 0.5f), Goods(ItemType::Lumber, 0)};
     account->SetHardCurrency(1000);
-    Events analytics;
-    Quorvale::Analytics::AnalyticsManager::SetService(
-        std::shared_ptr<platform::firebase::IAnalytics>(&analytics, [](auto*) {}));
+    auto analytics = std::make_shared<Events>();
+    Quorvale::Analytics::AnalyticsManager::SetService(analytics);
     int bought = -1, trades = 0, updates = 0;
     BuyPage::OnBuyItems.Add([&bought](int total, const InventoryItemList&) { bought = total; });
     MarketResourceList::OnItemTrade.Add(
@@ -214,14 +213,13 @@ TEST_F(MarketPageTest, APurchasePaysAddsTakesFromTheStockAndSaves) {
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(Held(InventoryType::HubInventory, ItemType::Cloth), 20);
     EXPECT_EQ(Held(InventoryType::HubInventory, ItemType::Lumber), 100) << "the warehouse's room";
-    EXPECT_EQ(analytics.lines,
+    EXPECT_EQ(analytics->lines,
               (std::vector<std::string>{"Bought_Produce Lumber> 200", "Bought_Produce Cloth <25"}));
     EXPECT_EQ(buy->TotalCost(), 0) << "the cart is emptied";
-    MarketStock::ResetForTests();  // read back from the store
+    NewRun();  // the stock read back from the store
     MarketStock stock(building->GetMenuTab<MarketBuyTab>(0), "TestMarket");
     const auto cloth = BuyTab().GetMarketItem(ItemType::Cloth);
     EXPECT_EQ(stock.GetCurrentStackSize(&cloth, InventoryType::HubInventory, capacity), 105);
-    Quorvale::Analytics::AnalyticsManager::ResetForTests();
 }
 
 TEST_F(MarketPageTest, TooLittleGoldChangesNothingButStillSaves) {
@@ -248,9 +246,8 @@ TEST_F(MarketPageTest, ASalePaysTakesTheGoodsAndEmptiesTheCartAtTheNextRefresh) 
     account->SetHardCurrency(0);
     for (auto [type, amount] : {std::pair{ItemType::Cloth, 30}, std::pair{ItemType::Lumber, 5}})
         account->AddInventoryItem(InventoryType::HubInventory, InventoryItem(type, amount));
-    Events analytics;
-    Quorvale::Analytics::AnalyticsManager::SetService(
-        std::shared_ptr<platform::firebase::IAnalytics>(&analytics, [](auto*) {}));
+    auto analytics = std::make_shared<Events>();
+    Quorvale::Analytics::AnalyticsManager::SetService(analytics);
     int sold = 0;
     EconomyEvents::OnSellItems.Add(this, [&sold](int total) { sold += total; });
 
@@ -262,7 +259,7 @@ TEST_F(MarketPageTest, ASalePaysTakesTheGoodsAndEmptiesTheCartAtTheNextRefresh) 
     EXPECT_EQ(account->HardCurrency(), 48);
     EXPECT_EQ(sold, 48);
     EXPECT_EQ(Held(InventoryType::HubInventory, ItemType::Cloth), 18);
-    EXPECT_EQ(analytics.lines,
+    EXPECT_EQ(analytics->lines,
               (std::vector<std::string>{"Sell Produce Lumber <10", "Sell Produce Cloth <25"}))
         << "held goods are reported even unsold; goods neither held nor sold are not";
     MarketStock stock(building->GetMenuTab<MarketSellTab>(0), "TestMarket");
@@ -275,7 +272,6 @@ TEST_F(MarketPageTest, ASalePaysTakesTheGoodsAndEmptiesTheCartAtTheNextRefresh) 
     sell->ToggleGroup->ButtonOnClick(1);
     sell->ToggleGroup->ButtonOnClick(0);
     EXPECT_EQ(sell->TotalCost(), 0);
-    Quorvale::Analytics::AnalyticsManager::ResetForTests();
 }
 
 TEST_F(MarketPageTest, TheLimitedStockRefillsOnThePageEveryFrame) {

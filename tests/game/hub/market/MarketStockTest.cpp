@@ -92,7 +92,7 @@ TEST_F(MarketTest, TheFirstTradeMakesAFullRecordAndTheStockIsSavedAndReadBack) {
               "</ArrayOfMarketInventoryItem>");
 
     // Another run reads the stock back; two minutes later two units are back.
-    MarketStock::ResetForTests();
+    NewRun();
     now += 120 * kSecond;
     MarketStock again(tab, "Market");
     EXPECT_EQ(again.GetCurrentStackSize(&cloth, InventoryType::HubInventory, none), 105);
@@ -131,7 +131,7 @@ TEST_F(MarketTest, ADefaultMarketKeepsNoStock) {
     stock.SetItemStackAmount(tab->GetMarketItem(ItemType::Iron), -10);
     stock.Save();
     EXPECT_TRUE(stock.Items().empty());
-    MarketStock::ResetForTests();
+    NewRun();
     EXPECT_TRUE(MarketStock(tab, "Market").Items().empty());
 }
 
@@ -229,7 +229,7 @@ TEST_F(MarketTest, PricesFollowTheSettlementFactionsAffinity) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Quorvale::Quests::NationsManager::ResetForTests();
+        NewRun();
         if (c.affinity >= 0.0f)
             Quorvale::Quests::NationsManager::SetAffinity(Factions::Spanish, c.affinity);
         EXPECT_EQ(
@@ -241,7 +241,7 @@ TEST_F(MarketTest, PricesFollowTheSettlementFactionsAffinity) {
     }
     // Without its own curve a market reads the balance asset's (1.5 down to 0.5): at 0.5, 1.
     buy->CustomAffinity = false;
-    Quorvale::Quests::NationsManager::ResetForTests();
+    NewRun();
     EXPECT_EQ(MarketResourceList::UnitPrice(MarketStock(buy, "M"), cloth, item, &spanish, false),
               24);
 }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../BackendFakes.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "game/foundation/content/Database.h"
 #include "game/net/account/NetworkAccount.h"
@@ -32,10 +33,18 @@ using Tindrel::Networking::NetworkEvents;
 
 class NetworkAccountTest : public ::testing::Test {
 protected:
-    NetworkAccountTest() {
+    NetworkAccountTest() { Install(); }
+
+    // The content, backend and profile the account reads, again after a fresh start.
+    void Install() {
         Database::Instance()->LoadContent("database");
         NetworkAccount::SetBackend(backend_);
         providers::Provider<IProfile>::Install(std::make_unique<MultiplierProfile>(mods_));
+    }
+    // As a new run of the game has it, with the fixture's services in place.
+    void FreshStart() {
+        engine::StaticState::ResetAll();
+        Install();
     }
 
     NetworkAccount& Account() { return NetworkAccount::Instance(); }
@@ -204,8 +213,7 @@ TEST_F(NetworkAccountTest, ASaveSendsWhatChanged) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        NetworkAccount::ResetForTests();
-        NetworkAccount::SetBackend(backend_);
+        FreshStart();
         mods_ = {};
         Load({{"SelectedShip", 0}, {"Mods", {{"Damage", 1.0}, {"Speed", 1.0}, {"Health", 1.0}}}});
         row.change(Account(), mods_);

@@ -37,14 +37,12 @@ class MatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Paths::SetDataDir(dir_.path());
-        engine::PlayerPrefs::ResetCache();
         NetworkGameHandler::SetBackend(backend_);
         auto* go = engine::GameObject::Create("NetworkGameHandler");
         handler_ = go->AddComponent<SaltreignNetworkGameHandler>();
         engine_.Step();
         backend_->availability(true);
     }
-    void TearDown() override { engine::PlayerPrefs::ResetCache(); }
 
     // A match ship owned by `user` (peer `peer`; ours when `mine`), registered as spawned.
     NetworkPlayerShip* Ship(const std::string& user, const std::string& id, bool mine = false) {

@@ -30,8 +30,6 @@ protected:
 
     void SetUp() override {
         save_test::SaveTest::SetUp();
-        EventManager::ClearAll();
-        HubEvents::ClearAll();
         IAPManager::OnPurchase = GenericDelegate<IAPProduct*>();
         BuildCatalogue();
         // The store's first load runs the save migration of a first start; these tests start
@@ -44,8 +42,6 @@ protected:
 
     void TearDown() override {
         Quit();
-        EventManager::ClearAll();
-        HubEvents::ClearAll();
         IAPManager::OnPurchase = GenericDelegate<IAPProduct*>();
         save_test::SaveTest::TearDown();
     }

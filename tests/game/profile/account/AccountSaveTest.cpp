@@ -92,9 +92,6 @@ TEST_F(AccountTest, EverySavedValueSurvivesARestart) {
     a->CameraZoomDistance.SetProperty(30);
     EventManager::SetMovementControl(1);
     a->Save();
-    Quit();
-    PlayerData::ResetForTests();
-
     Account* b = Restart();
     EXPECT_EQ(b->CurrentGunUpgradeId.HardSetProperty(), "gun-2");
     EXPECT_EQ(b->CurrentSailUpgradeId.HardSetProperty(), "sail-3");

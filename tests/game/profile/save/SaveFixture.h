@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Paths.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/TempFolder.h"
 #include "game/foundation/scenes/LoadInScenes.h"
@@ -170,20 +171,12 @@ protected:
         engine::DateTime::SetFixedLocalOffset(engine::TimeSpan());
         engine::DateTime::SetClock([this] { return now_; });
         RegisterSaveTypes();
-
-        auto device = std::make_unique<SaveDevice>(signedIn_, userId_, deviceId_);
-        device_ = device.get();
-        providers::Provider<IDevice>::Install(std::move(device));
-        providers::Provider<IShop>::Install(std::make_unique<RestoringShop>(restored_));
-        ForgetSceneReloads();
-
-        Reboot();
+        InstallServices();
+        StartRun();
     }
 
     void TearDown() override {
         providers::ResetAll();
-        LoadInScenes::ResetForTests();
-        engine::DelayedCalls::Reset();
         engine::DateTime::SetClock({});
         engine::DateTime::SetFixedLocalOffset(std::nullopt);
         engine::Engine::Reset();
@@ -191,8 +184,12 @@ protected:
 
     // A new run of the game: memory forgotten, files and saved games kept.
     void Reboot() {
-        SecurePlayerPrefs::ResetForTests();
-        CloudDatabase::ResetForTests();
+        engine::StaticState::ResetAll();
+        InstallServices();
+        StartRun();
+    }
+    // The store and the cloud copy as a run starts them, over the files and saved games.
+    void StartRun() {
         engine::Time::Reset();
         auto games = cloud_ ? cloud_->games : std::map<std::string, Bytes>();
         cloud_ = std::make_shared<FakeCloud>(signedIn_);
@@ -203,6 +200,15 @@ protected:
         SecurePlayerPrefs::Init();
         SecurePlayerPrefs::OnDataLoaded.Add(this, [this] { ++dataLoaded_; });
         dataLoaded_ = 0;
+    }
+
+    // What stands in for the platform's services; again in every new run, which forgets them.
+    virtual void InstallServices() {
+        auto device = std::make_unique<SaveDevice>(signedIn_, userId_, deviceId_);
+        device_ = device.get();
+        providers::Provider<IDevice>::Install(std::move(device));
+        providers::Provider<IShop>::Install(std::make_unique<RestoringShop>(restored_));
+        ForgetSceneReloads();
     }
 
     // One frame `seconds` long: real-time delayed calls and main-loop work run.
@@ -223,7 +229,9 @@ protected:
 
     // The scene loader stands in the hub; a rebuild of the place asks for the hub's scenes.
     static void ForgetSceneReloads() {
-        LoadInScenes::ResetForTests();
+        if (LoadInScenes* loader = LoadInScenes::UnSafeInstance()) {
+            engine::Object::DestroyImmediate(loader->gameObject());
+        }
         LoadInScenes::SetSceneStateForTests(SceneState::Hub);
     }
     // Whether the place was rebuilt since the last ForgetSceneReloads (0 or 1).

@@ -25,7 +25,9 @@ SecurePlayerPrefs::SaveData LocalRecord(double timePlayed, int gold) {
 // ---- the service ----
 
 TEST_F(SaveTest, TheCloudCopyIsSetUpOnFirstUseAndOutlivesASceneLoad) {
-    CloudDatabase::ResetForTests();
+    // A run that has not used the service yet (the fixture's run set it up over the fake).
+    engine::StaticState::ResetAll();
+    InstallServices();
     CloudDatabase* db = CloudDatabase::Instance();
     ASSERT_TRUE(db->initialized);
     EXPECT_NE(dynamic_cast<Quorvale::Cloud::AndroidCloudSaving*>(db->cd.get()), nullptr);

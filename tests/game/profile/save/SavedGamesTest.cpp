@@ -40,12 +40,16 @@ protected:
         games_->Authenticate(true, [](bool) {});
         Step(0);
         ASSERT_TRUE(games_->IsAuthenticated());
-
+        RebootOnService();
+    }
+    // The device signed in to the platform's saved games, once the platform is there.
+    void InstallServices() override {
+        SaveTest::InstallServices();
+        if (!games_) return;
         auto device = std::make_unique<GamesDevice>(signedIn_, userId_, deviceId_);
         device->games = games_;
         device_ = device.get();
         providers::Provider<IDevice>::Install(std::move(device));
-        RebootOnService();
     }
     void TearDown() override {
         providers::ResetAll();

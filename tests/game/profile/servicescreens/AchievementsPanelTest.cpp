@@ -51,7 +51,6 @@ class AchievementsPanelTest : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
-        NetworkEvents::ClearAll();
         social_ = std::make_shared<ScriptedDescriptions>(*games_);
         social_->descriptions = {{"first_blood", "First Blood", "Sank a ship", "?", false, 10},
                                  {"admiral", "Admiral", "Won ten battles", "?", true, 20},
@@ -73,7 +72,6 @@ protected:
     }
     void TearDown() override {
         for (const char* path : {kRow, kBareRow, kNoBox}) engine::Templates::Unregister(path);
-        NetworkEvents::ClearAll();
         ScreensTest::TearDown();
     }
 

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "game/net/GameSparksNetworkTransport.h"
 #include "game/profile/social/GameSparksLocalUser.h"
 #include "game/profile/social/GameSparksSocialPlatform.h"
@@ -46,7 +47,7 @@ protected:
         platform_.reset();
         transport_.reset();
         // The registered providers hold this fixture's backend: they go before it does.
-        SocialPlatformFactory::ResetForTests();
+        engine::StaticState::ResetAll();
         PlatformTest::TearDown();
     }
 

@@ -19,7 +19,6 @@ protected:
     // Writes the store's file and starts a new run that reads it back.
     void SaveAndRestart() {
         SecurePlayerPrefs::Save();
-        PlayerStatsManager::ResetForTests();
         Reboot();
         SecurePlayerPrefs::Load(false);
     }
@@ -124,7 +123,7 @@ TEST_F(PlayerStatsTest, AnUnreadableStoredDocumentKeepsWhatReadAndWarns) {
         "<item><key><string>a</string></key><value><long>6</long></value></item></root>");
     EXPECT_EQ(PlayerStatsManager::Instance().GetStat("a"), 5);
     EXPECT_TRUE(Logged("PlayerStatsData does not read"));
-    PlayerStatsManager::ResetForTests();
+    Reboot();  // the counters are read once a run
     SecurePlayerPrefs::SetString("PlayerStatsData", "not xml at all");
     EXPECT_EQ(PlayerStatsManager::Instance().GetStat("a"), 0);
 }

@@ -35,8 +35,6 @@ protected:
     void SetUp() override {
         save_test::SaveTest::SetUp();
         engine::Application::SetPlatform(engine::RuntimePlatform::Android);
-        EventManager::ClearAll();
-        HubEvents::ClearAll();
         engine::MainThreadQueue::Clear();
         dispatcher_ = std::make_shared<platform::ManualDispatcher>();
         script_ = std::make_shared<platform::Script>();
@@ -55,10 +53,13 @@ protected:
         engine::Log::RemoveSink(sink_);
         games_.reset();
         engine::MainThreadQueue::Clear();
-        EventManager::ClearAll();
-        HubEvents::ClearAll();
-        engine::Application::Reset();
         save_test::SaveTest::TearDown();
+    }
+
+    // The game's social platform over the games-service stand-in, again in every new run.
+    void InstallServices() override {
+        save_test::SaveTest::InstallServices();
+        if (games_) Social::SetActive(std::make_shared<PlayGamesSocialPlatform>(*games_));
     }
 
     // Lets the stand-ins answer what is due.

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StaticState.h"
 #include "game/profile/social/Achievement.h"
 #include "game/profile/social/CustomSocialPlatformProvider.h"
 #include "game/profile/social/PlatformIdHelper.h"
@@ -102,7 +104,7 @@ private:
 
 class SocialPlatformSelectionTest : public ::testing::Test {
 protected:
-    void TearDown() override { engine::Application::Reset(); }
+    void TearDown() override { engine::Engine::Reset(); }
 };
 
 TEST_F(SocialPlatformSelectionTest, TheFirstProviderOfAKindWinsAndOnlyTheBackendIsSelected) {
@@ -119,7 +121,7 @@ TEST_F(SocialPlatformSelectionTest, TheFirstProviderOfAKindWinsAndOnlyTheBackend
         {{Kind::CUSTOM, Kind::GAMESPARKS, Kind::GAMESPARKS}, 1},
     };
     for (const auto& c : cases) {
-        SocialPlatformFactory::ResetForTests();
+        engine::StaticState::ResetAll();
         std::vector<std::shared_ptr<RecordingProvider>> made;
         for (Kind kind : c.registered) {
             made.push_back(

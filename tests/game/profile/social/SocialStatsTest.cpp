@@ -142,7 +142,7 @@ protected:
 };
 
 TEST_F(SocialStatsTest, UnregisteredOrSignedOutTheMirrorDoesNothing) {
-    SocialStatsManager::ResetForTests();
+    Reboot();  // a run that has not registered the mirror
     Mirror().SetCollections(achievements_, boards_);
     SeedSavedLists();
     SignIn();  // nobody registered the mirror
@@ -232,7 +232,6 @@ TEST_F(SocialStatsTest, CollectionsChangeEveryMemberAndProgressSurvivesARestart)
     SecurePlayerPrefs::Save();
     Reboot();
     SecurePlayerPrefs::Load(false);
-    SocialStatsManager::ResetForTests();
     for (auto& a : achievements_->Achievements) a.SetCurrent(0);
     Mirror().SetCollections(achievements_, boards_);
     SocialStatsManager::Register();
@@ -248,7 +247,7 @@ TEST_F(SocialStatsTest, ALoadTakesTheServicesPercentOnlyWhenItIsAhead) {
         int expected;
     };
     for (const Case& c : std::vector<Case>{{50, 10}, {10, 2}, {0, 4}}) {
-        SocialStatsManager::ResetForTests();
+        Reboot();
         auto collection = std::make_shared<AchievementsCollection>();
         collection->Achievements = {Make("sink_10", Type::Step, Cond::GreaterOrEqual, 20)};
         Mirror().SetCollections(collection, boards_);

@@ -34,6 +34,10 @@ protected:
         DestroyClock();
         save_test::SaveTest::TearDown();
     }
+    void InstallServices() override {
+        save_test::SaveTest::InstallServices();
+        net_.Install();
+    }
 
     // Runs `seconds` one-second frames; the device and the network clocks move on too.
     void Run(int seconds) {

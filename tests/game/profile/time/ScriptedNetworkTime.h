@@ -31,7 +31,9 @@ struct ScriptedNetworkTime {
         ScriptedNetworkTime& net_;
     };
 
-    ScriptedNetworkTime() {
+    ScriptedNetworkTime() { Install(); }
+    // Again after a new run, which forgets the factory.
+    void Install() {
         Quorvale::Services::Impl::ServerTimeChecker::SetFactory(
             [this] { return std::make_unique<Checker>(*this); });
     }

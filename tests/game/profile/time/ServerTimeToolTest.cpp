@@ -59,6 +59,10 @@ protected:
     void SetUp() override {
         signedIn_ = false;
         save_test::SaveTest::SetUp();
+    }
+    void InstallServices() override {
+        save_test::SaveTest::InstallServices();
+        net_.Install();
         TimeEvents::OnCheckResult.Add(this, [this](HourCheckResult r) { results_.push_back(r); });
     }
     void TearDown() override {

@@ -131,7 +131,6 @@ class CheatsTest : public account_test::AccountTest {
 protected:
     void SetUp() override {
         AccountTest::SetUp();
-        RemoteConfig::ResetForTests();
         engine::PlayerPrefs::DeleteAll();
         IAPTestMode::On = true;
         const JournalLine note = [this](std::string line) { Note(std::move(line)); };
@@ -151,7 +150,6 @@ protected:
     }
     void TearDown() override {
         IAPTestMode::On = false;
-        RemoteConfig::ResetForTests();
         providers::ResetAll();
         AccountTest::TearDown();
     }
