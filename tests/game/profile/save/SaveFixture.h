@@ -188,6 +188,14 @@ protected:
         InstallServices();
         StartRun();
     }
+    // The save store and its cloud copy alone start again, over the files and saved games, while
+    // the rest of the game (the catalogues, clocks and services a claim reads) stays as it is:
+    // what a claim killed mid-write finds when the store reads its file again.
+    void RestartStore() {
+        SecurePlayerPrefs::ResetForTests();
+        CloudDatabase::ResetForTests();
+        StartRun();
+    }
     // The store and the cloud copy as a run starts them, over the files and saved games.
     void StartRun() {
         engine::Time::Reset();
@@ -278,7 +286,7 @@ protected:
         std::error_code ec;
         std::filesystem::remove(SavePath(), ec);
         if (!file.empty()) WriteBytes(SavePath(), file);
-        Reboot();
+        RestartStore();
         SecurePlayerPrefs::Load(false);
     }
     // A game killed right after any write of `files` (FilesWrittenBy of a claim) starts again
