@@ -72,8 +72,9 @@ function(saltreign_use_pch name)
 endfunction()
 
 # The .cpp files of a library's (or test program's) folder and of its sub-folders, down to any
-# sub-folder with a CMakeLists.txt of its own (that one is another library or test program). The globs are CONFIGURE_DEPENDS, so
-# a new unit or a new sub-folder is picked up on the next build.
+# sub-folder with a CMakeLists.txt of its own (that one is another library or test program).
+# The globs are CONFIGURE_DEPENDS, so a new unit or a new sub-folder is picked up on the next
+# build.
 function(saltreign_folder_sources dir out)
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   file(GLOB entries CONFIGURE_DEPENDS LIST_DIRECTORIES true ${dir}/*)

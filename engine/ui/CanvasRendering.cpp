@@ -284,7 +284,7 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
     std::vector<Placed> worldGraphics;
     std::vector<Clip> worldClips;
     const std::vector<Placed>* graphicsIn = &worldGraphics;
-    const detail::CanvasHits* kept = nullptr;
+    detail::CanvasHits* kept = nullptr;
     const std::vector<Clip>* clipsIn = &worldClips;
     if (canvas.rootCanvas()->renderMode() == RenderMode::WorldSpace) {
         Matrix4x4 toScreen;
@@ -296,12 +296,11 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
                                 worldGraphics, worldClips);
     } else {
         constexpr auto kDrawing = detail::CanvasHits::Use::Drawing;
-        detail::CanvasHits* drawing = &detail::CanvasHits::Of(canvas, *rt, true, kDrawing);
-        if (!drawing->AllOrdersHold()) {
-            drawing->Invalidate();
-            drawing = &detail::CanvasHits::Of(canvas, *rt, true, kDrawing);
+        kept = &detail::CanvasHits::Of(canvas, *rt, true, kDrawing);
+        if (!kept->AllOrdersHold()) {
+            kept->Invalidate();
+            kept = &detail::CanvasHits::Of(canvas, *rt, true, kDrawing);
         }
-        kept = drawing;
         graphicsIn = &kept->graphics();
         clipsIn = &kept->clips();
     }

@@ -16,9 +16,12 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/hub/camera/ShopCamera.h"
+#include "game/presentation/text/NotificationBase.h"
 #include "game/presentation/text/NotificationItem.h"
+#include "game/presentation/text/NotificationLogUI.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/tutorial/TutorialUI.h"
 #include "tests/game/mainroad/RoadGovernor.h"
@@ -127,6 +130,36 @@ TEST_F(WorldAnchoredRoadTest, TheMapsLogAnnouncesTheGateAndItsRowShowsIt) {
     EXPECT_TRUE(engine.StepUntil([&] { return fromCentre() < 120.0f; }, kFps * 10))
         << "the camera went to the gate: " << fromCentre() << " px off the centre";
     EXPECT_FALSE(row->IsNew) << "pressed, the row is no longer new";
+}
+
+TEST_F(WorldAnchoredRoadTest, ALogPopUpThatComesOverTheMapsFirstPagesWaitsUnderThem) {
+    // A new captain's first visit: the pages open by themselves, and a notice comes while they
+    // are up.
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "SetSail"));
+    ASSERT_TRUE(road::OnTheMap(engine));
+    const auto popUp = [] {
+        Quorvale::UI::NotificationLogUI* log = Quorvale::UI::NotificationLogUI::instance();
+        return log ? log->PopUp.Get() : nullptr;
+    };
+    // Any notice of the game that comes now (here one as the map's special ships send theirs).
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Shown("TutorialClose"); }, kFps * 3))
+        << "the map's pages are up";
+    Quorvale::UI::NotificationLogUI::AddNotification(
+        "roadNotice",
+        std::make_shared<Quorvale::UI::NotificationBase>("Notifications/Legendary Ship", "",
+                                                         nullptr, nullptr, "", engine::Template()),
+        true, true);
+    ASSERT_NE(popUp(), nullptr);
+    for (int frame = 0; frame < kFps; ++frame) {
+        engine.Step();
+        EXPECT_FALSE(popUp()->gameObject()->activeInHierarchy()) << "frame " << frame;
+    }
+
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "TutorialClose"));
+    engine.Step();
+    EXPECT_TRUE(popUp()->gameObject()->activeInHierarchy()) << "the pages closed, it shows";
+    EXPECT_GT(popUp()->alpha(), 0.5f) << "with the rest of its time";
 }
 
 }  // namespace
