@@ -136,11 +136,15 @@ function(saltreign_test name)
   if(NOT sources)
     return()
   endif()
-  # The game's test programs share one main, which resets the game's static state before each
-  # test (tests/support/GameTestMain.cpp); the others use GoogleTest's own.
+  # The game's and the engine's test programs share one main, which puts the registered static
+  # state back before each test (tests/support/GameTestMain.cpp); the others use GoogleTest's own.
   if(name MATCHES "^test_game_")
     add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/GameTestMain.cpp)
     target_link_libraries(${name} PRIVATE saltreign_options ${ARG_DEPS} game_startup GTest::gmock
+                                          GTest::gtest)
+  elseif(name MATCHES "^test_engine_")
+    add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/GameTestMain.cpp)
+    target_link_libraries(${name} PRIVATE saltreign_options ${ARG_DEPS} engine_core GTest::gmock
                                           GTest::gtest)
   else()
     add_executable(${name} ${sources})

@@ -35,10 +35,6 @@ Wiring& W() {
     return wiring;
 }
 
-void InstallEconomy() {
-    Quorvale::IAP::UI::IAPGemsShortageHelper::ResetForTests();
-}
-
 }  // namespace
 
 void GameStartup::SetUp() {
@@ -52,19 +48,9 @@ void GameStartup::SetUp() {
 
     // The quest records' type names.
     RegisterQuestTypes();
-    InstallEconomy();
 
     // The achievements count from the first place the scene loader reaches: the manager is
     // made then, and its records attach the hooks of the state just loaded.
     LoadInScenes::OnSceneLoaded.Add(&W(),
                                     [] { Quorvale::Achievements::AchievementManager::Instance(); });
-}
-
-void GameStartup::ResetForTests() {
-    Wiring& w = W();
-    w.done = false;
-    Quorvale::IAP::UI::IAPGemsShortageHelper::ResetForTests();
-    TreasureSceneLoaderUI::ResetForTests();
-    QuestManager::ResetForTests();
-    LoadInScenes::OnSceneLoaded.RemoveAll(&W());
 }

@@ -9,6 +9,4 @@
 class GameStartup {
 public:
     static void SetUp();
-    // Forgets the wiring (tests).
-    static void ResetForTests();
 };

@@ -1,5 +1,6 @@
-// The main of every game test program: the game's static state is put back before each test and
-// by every engine test harness, so the tests pass in any order and when a program runs whole.
+// The main of every game and engine test program: the registered static state is put back before
+// each test and by every engine test harness, so the tests pass in any order and when a program
+// runs whole.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -30,12 +30,8 @@ protected:
     void SetUp() override {
         previous_ = Paths::DataDir();
         Paths::SetDataDir(dir_.path());
-        PlayerPrefs::ResetCache();
     }
-    void TearDown() override {
-        PlayerPrefs::ResetCache();
-        Paths::SetDataDir(previous_);
-    }
+    void TearDown() override { Paths::SetDataDir(previous_); }
     std::filesystem::path File() const { return dir_ / "prefs.json"; }
 
     TempFolder dir_{"prefs"};

@@ -513,8 +513,6 @@ TEST_F(CanvasRenderingTest, ASpriteWithAPictureCarriesItsCharacterInAnInkThatRea
     EXPECT_NEAR(empty.ink.b, 160.0f / 255.0f, 0.01f) << "the picture's own ink";
     EXPECT_NEAR(empty.ink.a, 128.0f / 255.0f, 0.01f);
     EXPECT_EQ(byName["SlotPlain"].icon, 0u);
-    Pictures::Reset();
-    Palette::Reset();
 }
 
 TEST_F(CanvasRenderingTest, AnImageWithAWaveMaterialDrawsAsWavesFromItsProperties) {

@@ -42,9 +42,7 @@ int Progress(const char* id) {
 void Restart(engine::EngineTestHarness& engine) {
     if (AchievementManager* manager = AchievementManager::UnSafeInstance())
         engine::Object::DestroyImmediate(manager->gameObject());
-    SecurePlayerPrefs::ResetForTests();
-    SecurePlayerPrefs::Init();
-    SecurePlayerPrefs::Load(false);
+    mainroad::ReadSaveAgain();
     engine.Step(5);
 }
 

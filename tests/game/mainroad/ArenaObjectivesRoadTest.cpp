@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Object.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/arena/NetworkGameManager.h"
@@ -114,7 +115,8 @@ nlohmann::json TakeAndHold(const std::filesystem::path& data, std::uint16_t port
         view["markerBlue"] = marker == zone->BlueColor;
         view["markerRed"] = marker == zone->RedColor;
         view["ownSide"] = own->GetNetworkID().substr(0, 1);
-        net::MessageHandler::ResetForTests();
+        // What the match still raises as the game closes reaches no listener of this test.
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
     }
     mainroad::TearDownRun();
     return view;

@@ -18,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
@@ -123,7 +124,8 @@ nlohmann::json PlayInTheArena(const std::filesystem::path& data, std::uint16_t p
         std::sort(shots.begin(), shots.end());
         view["shots"] = shots;
         game.Play([] { return false; }, 1);  // the other side hears the last answer
-        net::MessageHandler::ResetForTests();
+        // What the match still raises as the game closes reaches no listener of this test.
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
     }
     mainroad::TearDownRun();
     return view;

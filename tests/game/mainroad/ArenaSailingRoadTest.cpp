@@ -25,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
@@ -156,7 +157,8 @@ nlohmann::json SailInTheArena(const std::filesystem::path& data, std::uint16_t p
             view["surge"] = {surge && surge->Cooldown && surge->Cooldown->fillAmount() > 0.9f,
                              sail && sail->isOn()};
         }
-        net::MessageHandler::ResetForTests();
+        // What the match still raises as the game closes reaches no listener of this test.
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
     }
     mainroad::TearDownRun();
     return view;

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/core/testing/TempFolder.h"
 #include "game/arena/AreaManager.h"
 #include "game/arena/NetworkGameManager.h"
@@ -92,7 +93,8 @@ nlohmann::json PlayTheBroadside(const std::filesystem::path& data, std::uint16_t
         server.erase("answered");
         view["server"] = server;
         game.Play([] { return false; }, 1);
-        net::MessageHandler::ResetForTests();
+        // What the match still raises as the game closes reaches no listener of this test.
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
     }
     mainroad::TearDownRun();
     return view;

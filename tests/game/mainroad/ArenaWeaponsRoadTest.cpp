@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Paths.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/arena/NetworkGameManager.h"
@@ -189,7 +190,8 @@ nlohmann::json FireOneSalvo(const std::filesystem::path& data, std::uint16_t por
         view["landed"] = landed;
         view["health"] = health->CurrentHealth();
         health->OnLocalHit.RemoveAll(&landed);
-        net::MessageHandler::ResetForTests();
+        // What the match still raises as the game closes reaches no listener of this test.
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
     }
     mainroad::TearDownRun();
     return view;

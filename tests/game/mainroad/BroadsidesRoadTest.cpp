@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -173,7 +174,8 @@ nlohmann::json PlayTheSinking(const std::filesystem::path& data, std::uint16_t p
         view["shown"] = shown;
         view["sunk"] = sunk;
         health->OnHealthChangedEvent.RemoveAll(&shown);
-        net::MessageHandler::ResetForTests();
+        // What the match still raises as the game closes reaches no listener of this test.
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
     }
     mainroad::TearDownRun();
     return view;

@@ -51,9 +51,7 @@ TEST_F(ChestRoadTest, ASlotChestAndItsTimerSurviveARestart) {
     engine.Step();
 
     // A new run of the game reads the chest back from the save file.
-    SecurePlayerPrefs::ResetForTests();
-    SecurePlayerPrefs::Init();
-    SecurePlayerPrefs::Load(false);
+    mainroad::ReadSaveAgain();
     engine.Step(5);
     const auto& read = chests->Load();
     ASSERT_EQ(read.size(), 1u);
@@ -63,7 +61,6 @@ TEST_F(ChestRoadTest, ASlotChestAndItsTimerSurviveARestart) {
     EXPECT_EQ(read[0].PushNotificationId, kept.PushNotificationId);
 
     // Opening it grants its material cards at once.
-    UpgradeMaterials::ResetForTests();
     int cardsBefore = 0;
     for (int n : UpgradeMaterials::OwnedUpgradeMaterials()) cardsBefore += n;
     const auto contents = chests->OpenTreasure(record.TreasureChestId);

@@ -128,9 +128,7 @@ TEST_F(CustomiseRoadTest, ABoughtFlagFliesOnTheShipInTheNextBattleAfterARestart)
     ASSERT_TRUE(engine.StepUntil([] { return Menu() == "Hub"; }, 30 * 2)) << Menu();
 
     // A new run of the game reads the ship's record back from the save file.
-    SecurePlayerPrefs::ResetForTests();
-    SecurePlayerPrefs::Init();
-    SecurePlayerPrefs::Load(false);
+    mainroad::ReadSaveAgain();
     PlayerShipData::ReloadRecords();
     engine.Step(5);
     EXPECT_EQ(CurrentFlag(), "France");

@@ -38,11 +38,7 @@ protected:
         engine::Screen::SetResolution(1280, 720);
         TimedRewardClock::Set([this] { return now; });
     }
-    ~DailyRewardsRoadTest() override {
-        TimedRewardClock::Reset();
-        DailyRewardInitialize::ResetForTests();
-        mainroad::TearDownRun();
-    }
+    ~DailyRewardsRoadTest() override { mainroad::TearDownRun(); }
 
     static std::string Menu() {
         auto* menus = Quorvale::UI::MenuManager::Instance();

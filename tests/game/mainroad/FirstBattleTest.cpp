@@ -233,9 +233,7 @@ TEST_F(FirstBattleTest, BroadsidesSinkTheEncounterAndTheRewardsAreSavedBeforeThe
     EXPECT_FALSE(SavedBytes().empty());
     ASSERT_TRUE(std::filesystem::exists(SecurePlayerPrefs::SaveFilePath()));
     // A new run of the game reads the rewards back from the file.
-    SecurePlayerPrefs::ResetForTests();
-    SecurePlayerPrefs::Init();
-    SecurePlayerPrefs::Load(false);
+    mainroad::ReadSaveAgain();
     engine.Step(5);
     EXPECT_EQ(SecurePlayerPrefs::GetInt("HardCurrency", -1), goldBefore + kGold);
 

@@ -97,10 +97,8 @@ TEST_F(GemMineRoadTest, TheMinesGemsAreCollectedADayLaterAcrossARestart) {
 
     // A new run of the game reads the cycle back from the save file, a day later.
     SecurePlayerPrefs::Save();
-    SecurePlayerPrefs::ResetForTests();
+    mainroad::ReadSaveAgain();
     GemMineCollectedGems::ResetForTests();
-    SecurePlayerPrefs::Init();
-    SecurePlayerPrefs::Load(false);
     engine.Step(5);
     now += 24 * kHour + kHour;
     LoadInScenes::Instance()->LoadMenu();

@@ -87,9 +87,7 @@ protected:
     // A goods list (the cargo, "ShipInventory", or the warehouse, "HubInventory") as the next
     // run of the game reads it from the save file.
     static InventoryItemList GoodsOfTheNextRun(const char* key = "ShipInventory") {
-        SecurePlayerPrefs::ResetForTests();
-        SecurePlayerPrefs::Init();
-        SecurePlayerPrefs::Load(false);
+        mainroad::ReadSaveAgain();
         auto saved =
             Quorvale::Serialize::SerializeToString::XmlDeserializeFromString<InventoryItemList>(
                 SecurePlayerPrefs::GetString(key, ""));

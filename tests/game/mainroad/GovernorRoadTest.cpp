@@ -67,9 +67,7 @@ TEST_F(GovernorRoadTest, TheGovernorsFirstQuestIsAcceptedAndSurvivesARestart) {
     // The profile's next save, then a new run of the game reads the quest back.
     Account::Instance()->Save();
     engine::Object::Destroy(go);
-    SecurePlayerPrefs::ResetForTests();
-    SecurePlayerPrefs::Init();
-    SecurePlayerPrefs::Load(false);
+    mainroad::ReadSaveAgain();
     Account::Instance()->Load();
     QuestManager::ResetForTests();
     RegisterQuestTypes();

@@ -209,9 +209,7 @@ TEST_F(HubUpgradesRoadTest, AHullLevelAndARepairBoughtInTheShipyardSailIntoTheNe
     ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "Hub"; }, 30 * 2));
 
     // A new run of the game reads the ship's record and its health back from the save file.
-    SecurePlayerPrefs::ResetForTests();
-    SecurePlayerPrefs::Init();
-    SecurePlayerPrefs::Load(false);
+    mainroad::ReadSaveAgain();
     PlayerShipData::ReloadRecords();
     PlayerData::PlayerHealthModifiers.clear();
     PlayerData::SetHealthModifiers(SecurePlayerPrefs::GetString("PlayerMapHealth", ""));

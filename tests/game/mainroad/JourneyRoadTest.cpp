@@ -95,8 +95,6 @@ protected:
         engine::Input::SetSource(nullptr);
         engine.Reset();
         mainroad::TearDownRun();
-        // The cloud writes of the quit are not answered in a test: the next run starts clear.
-        Quorvale::Cloud::CloudDatabase::ResetForTests();
         Launch();
     }
 
@@ -441,8 +439,8 @@ TEST_F(JourneyRoadTest, ANewCaptainsFirstSessionByTouchKeysAndWaitsAlone) {
     EXPECT_EQ(mainroad::ErrorLines(log), "");
 
     // Quit, and the game started again: CONTINUE goes back to the harbour as it was left, the
-    // gold, the level and the fitted cannon with it, and its first showing's gift and pages do
-    // not come again.
+    // gold, the level and the fitted cannon with it (the new run's daily gift screen passed by
+    // BACK), and its first showing's gift and pages do not come again.
     const std::string goldLeft = mainroad::CounterText("GoldCounter");
     const std::string levelLeft = TextOf("HeaderLevel");
     const float damageLeft = Account::Instance()->CalcUpgrade(UpgradeSlotType::Damage);
@@ -456,6 +454,7 @@ TEST_F(JourneyRoadTest, ANewCaptainsFirstSessionByTouchKeysAndWaitsAlone) {
         << "CONTINUE goes back to the harbour";
     ASSERT_TRUE(PastTheOffers([] { return mainroad::CurrentMenu() == "Hub"; }))
         << mainroad::CurrentMenu();
+    ASSERT_TRUE(mainroad::PastTheDailyRewards(engine, finger));
     ASSERT_TRUE(engine.StepUntil([] { return Finger::Blocked("SetSail").empty(); }, 30 * 5));
     engine.Step(30 * 3);
     EXPECT_FALSE(Finger::Shown("SpecialRewardsClaim")) << "the gift came once";

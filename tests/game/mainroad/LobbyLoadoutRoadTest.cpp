@@ -210,10 +210,7 @@ protected:
     ~LobbyPiecesTest() override {
         Database::Instance()->Ships = ships_;
         PlayerShipData::ReloadRecords();
-        NetworkAccount::ResetForTests();
-        Shipyard::ResetForTests();
         mainroad::TearDownRun();
-        engine::PlayerPrefs::ResetCache();  // its folder goes with the test
     }
 
     // A shipyard (with a preview when asked), awake and active.

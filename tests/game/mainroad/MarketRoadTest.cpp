@@ -156,10 +156,7 @@ TEST_F(MarketRoadTest, GoodsBoughtIntoTheHoldAreSoldBackAndTheStockRefillsAcross
     // What this run still changes in memory is not read back.
     Account::Instance()->AddInventoryItem(InventoryType::ShipInventory,
                                           InventoryItem(ItemType::Cloth, 7));
-    SecurePlayerPrefs::ResetForTests();
-    MarketStock::ResetForTests();
-    SecurePlayerPrefs::Init();
-    SecurePlayerPrefs::Load(false);
+    mainroad::ReadSaveAgain();
     Account::Instance()->Load();  // the profile of the new run
     engine.Step(2);
     now += 60 * kSecond;

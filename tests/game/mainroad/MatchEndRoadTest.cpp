@@ -226,7 +226,6 @@ nlohmann::json PlayToTheEnd(const std::filesystem::path& data, std::uint16_t por
     road::PrepareArenaRun(data, port, 51 + static_cast<unsigned>(tag));
     {
         road::ArenaGame game;
-        net::NetworkAccount::ResetForTests();
         road::UseMatchBackend();
         Quorvale::RemoteConfig::RemoteConfig::Instance();
         if (!game.Play([] { return Quorvale::RemoteConfig::RemoteConfig::Initialized(); }, 30))

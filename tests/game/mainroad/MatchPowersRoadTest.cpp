@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/testing/StaticPhaseReset.h"
 #include "engine/core/testing/TempFolder.h"
 #include "game/arena/NetworkGameManager.h"
 #include "game/foundation/events/EventManager.h"
@@ -120,7 +121,8 @@ nlohmann::json PlayThePowers(const std::filesystem::path& data, std::uint16_t po
         view["relayed"] = relayed;
         view["acting"] = acting;
         view["markerHidden"] = !mortar->marker || !mortar->marker->activeSelf();
-        net::MessageHandler::ResetForTests();
+        // What the match still raises as the game closes reaches no listener of this test.
+        engine::ResetStaticPhase(engine::StaticState::Phase::Events);
     }
     mainroad::TearDownRun();
     return view;

@@ -66,10 +66,7 @@ protected:
                    engine::TimeSpan::FromSeconds(engine::Time::unscaledTime());
         });
     }
-    ~OfferCardsRoadTest() override {
-        OfferClock::Reset();
-        mainroad::TearDownRun();
-    }
+    ~OfferCardsRoadTest() override { mainroad::TearDownRun(); }
 
     static std::string Text(const char* name) {
         engine::RectTransform* rect = road::Finger::Shown(name);

@@ -204,9 +204,7 @@ TEST_F(PushRoadTest, AGoldGiftIsClaimedFromTheHarbourLogOnce) {
     if (auto* manager = PushNotificationRewardManager::UnSafeInstance())
         engine::Object::DestroyImmediate(manager->gameObject());
     PushNotificationRewardManager::RewardData.reset();
-    SecurePlayerPrefs::ResetForTests();
-    SecurePlayerPrefs::Init();
-    SecurePlayerPrefs::Load(false);
+    mainroad::ReadSaveAgain();
     PushNotificationRewardManager::Instance();
     PutInInbox(messages);
     DeliverInbox();

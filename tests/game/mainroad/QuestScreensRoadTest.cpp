@@ -282,9 +282,7 @@ TEST_F(QuestScreensRoadTest, AContractFromTheBoardIsFoughtForFollowedAndClaimed)
     account->Save();
 
     // The next run of the game reads the period's count back and keeps it until a day later.
-    SecurePlayerPrefs::ResetForTests();
-    SecurePlayerPrefs::Init();
-    SecurePlayerPrefs::Load(false);
+    mainroad::ReadSaveAgain();
     EXPECT_EQ(SecurePlayerPrefs::GetInt("HardCurrency", -1),
               gold + static_cast<int>(record.Reward));
     now += 3 * engine::TimeSpan::TicksPerHour;

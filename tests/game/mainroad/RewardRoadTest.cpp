@@ -46,7 +46,6 @@ class RewardRoadTest : public ::testing::Test {
 protected:
     RewardRoadTest() {
         mainroad::PrepareRun(dataDir.path(), 2468);
-        UpgradeMaterials::ResetForTests();
         engine::SceneManager::sceneLoaded.Add(
             this, [this](engine::Scene scene, engine::LoadSceneMode) {
                 if (scene.name() == TreasureSceneLoaderUI::kSceneName) ++roomVisits;
@@ -54,7 +53,6 @@ protected:
     }
     ~RewardRoadTest() override {
         engine::SceneManager::sceneLoaded.Remove(this);
-        UpgradeMaterials::ResetForTests();
         mainroad::TearDownRun();
     }
 

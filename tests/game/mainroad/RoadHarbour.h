@@ -11,6 +11,7 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/ui/Text.h"
 #include "game/economy/core/CurrencyUI.h"
+#include "game/economy/daily/DailyRewardInitialize.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
@@ -45,6 +46,20 @@ inline ::testing::AssertionResult PressWhenFree(engine::EngineTestHarness& engin
     return ::testing::AssertionSuccess();
 }
 
+// The day's gift screen opens by itself at the first harbour visit of a run once the first
+// visit's pages are behind the captain; when it comes, the captain passes it with BACK.
+inline ::testing::AssertionResult PastTheDailyRewards(engine::EngineTestHarness& engine,
+                                                      road::Finger& finger) {
+    if (!Quorvale::DailyReward::DailyRewardInitialize::ShownThisRun())
+        return ::testing::AssertionSuccess();
+    if (!engine.StepUntil([] { return CurrentMenu() == "DailyRewards"; }, 30))
+        return ::testing::AssertionSuccess();  // it stood down for this run
+    if (auto pressed = PressWhenFree(engine, finger, "DailyRewardsClose"); !pressed) return pressed;
+    if (!engine.StepUntil([] { return CurrentMenu() == "Hub"; }, 30 * 2))
+        return ::testing::AssertionFailure() << "back from the day's gift: " << CurrentMenu();
+    return ::testing::AssertionSuccess();
+}
+
 // Continues a saved game from the title screen into the harbour, closes the first visit's
 // explanation pages by touch when they show, and steps until the main menu "Hub" is in front.
 inline ::testing::AssertionResult EnterHarbour(engine::EngineTestHarness& engine,
@@ -65,9 +80,10 @@ inline ::testing::AssertionResult EnterHarbour(engine::EngineTestHarness& engine
                    << "TutorialClose: " << road::Finger::Blocked("TutorialClose");
         finger.Tap("TutorialClose");
     }
-    if (!engine.StepUntil([] { return CurrentMenu() == "Hub"; }, 30 * 5))
+    if (!engine.StepUntil([] { return CurrentMenu() == "Hub" || CurrentMenu() == "DailyRewards"; },
+                          30 * 5))
         return ::testing::AssertionFailure() << "the main menu did not come: " << CurrentMenu();
-    return ::testing::AssertionSuccess();
+    return PastTheDailyRewards(engine, finger);
 }
 
 }  // namespace mainroad

@@ -19,6 +19,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/i18n/LocalizationManager.h"
@@ -31,6 +32,8 @@
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/hub/market/MarketStock.h"
+#include "game/items/upgrades/UpgradeMaterial.h"
 #include "game/missions/battle/GameManager.h"
 #include "game/missions/kinds/DynamicMission.h"
 #include "game/missions/objectives/MissionEvents.h"
@@ -78,19 +81,26 @@ inline void PrepareRun(const std::filesystem::path& dataDir, unsigned seed) {
     GameStartup::SetUp();
 }
 
-// Puts back what PrepareRun and the run changed.
+// Puts back what PrepareRun and the run changed: the engine's input and clocks it set, then every
+// static of the game as a fresh process has it.
 inline void ResetRun() {
     engine::Input::SetSource(nullptr);
-    EventManager::ClearAll();
-    MissionEvents::ClearAll();
-    PlayerData::ResetForTests();
     engine::Time::SetTimeScale(1.0f);
-    LostFocusState::PauseOnLostFocus = true;
-    SecurePlayerPrefs::ResetForTests();
-    GameStartup::ResetForTests();
     engine::DateTime::SetClock({});
     engine::DateTime::SetFixedLocalOffset(std::nullopt);
-    Quorvale::Services::Impl::ServerTimeChecker::SetFactory({});
+    engine::StaticState::ResetAll();
+}
+
+// The save store alone starts again over the save file while the world keeps running, as the
+// next run of the game reads it: the store forgets what it held and who listened to it, the
+// upgrade cards and market lists read from it once a run are read again, and the store reads
+// the file as a start does.
+inline void ReadSaveAgain() {
+    SecurePlayerPrefs::ResetForTests();
+    UpgradeMaterials::ResetForTests();
+    Quorvale::Hub::MarketStock::ResetForTests();
+    SecurePlayerPrefs::Init();
+    SecurePlayerPrefs::Load(false);
 }
 
 inline void TearDownRun() {

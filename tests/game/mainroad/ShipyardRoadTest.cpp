@@ -141,9 +141,7 @@ TEST_F(ShipyardRoadTest, TheSecondShipIsBoughtSailedAndKeepsItsCrewAcrossARestar
 
     // A new run of the game reads the records back from the save file.
     const std::shared_ptr<ShipStats> before = grimjaw->GetShipStats();
-    SecurePlayerPrefs::ResetForTests();
-    SecurePlayerPrefs::Init();
-    SecurePlayerPrefs::Load(false);
+    mainroad::ReadSaveAgain();
     // The new run holds no live record yet (the store's reset here forgets the listeners that
     // the profile's first start subscribed).
     PlayerShipData::ReloadRecords();

@@ -208,9 +208,7 @@ TEST_F(StoryRoadTest, TheFirstStoryBattleIsLeftThroughItsEndScreenAndTheStoryMov
     engine.Step();
 
     // What the next run of the game reads back.
-    SecurePlayerPrefs::ResetForTests();
-    SecurePlayerPrefs::Init();
-    SecurePlayerPrefs::Load(false);
+    mainroad::ReadSaveAgain();
     engine.Step(5);
     EXPECT_EQ(SecurePlayerPrefs::GetInt("CurrentStoryQuestIndex", 0), 1);
     EXPECT_EQ(SecurePlayerPrefs::GetInt("HardCurrency", -1), goldBefore + first.Reward);

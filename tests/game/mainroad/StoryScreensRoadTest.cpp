@@ -180,9 +180,7 @@ TEST_F(StoryScreensRoadTest, TheMainQuestIsSailedToFoughtAndTheNextTakenFromTheL
 
     // What the next run of the game reads back: the index in the save store and the acceptance
     // in the plain preferences, from which the slot is made again.
-    SecurePlayerPrefs::ResetForTests();
-    SecurePlayerPrefs::Init();
-    SecurePlayerPrefs::Load(false);
+    mainroad::ReadSaveAgain();
     EXPECT_EQ(SecurePlayerPrefs::GetInt("CurrentMainQuestIndex", 0), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("AcceptedMainQuest", 0), 1);
     QuestManager::ClearMainQuest();

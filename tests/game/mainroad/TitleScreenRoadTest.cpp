@@ -75,8 +75,6 @@ protected:
         engine::Input::SetSource(nullptr);
         engine.Reset();
         mainroad::TearDownRun();
-        // The cloud writes of the quit are not answered in a test: the next run starts clear.
-        Quorvale::Cloud::CloudDatabase::ResetForTests();
         mainroad::PrepareRun(folder.empty() ? dataDir.path() : folder, 2025);
         engine::Screen::SetResolution(1280, 720);
     }

@@ -156,9 +156,7 @@ TEST_F(TreasureRoadTest, ABattlesChestIsClaimedUnlockedAndOpenedInTheRoom) {
 
     // A new run of the game reads the granted contents and the emptied slots from the file.
     engine.Step(2);
-    SecurePlayerPrefs::ResetForTests();
-    SecurePlayerPrefs::Init();
-    SecurePlayerPrefs::Load(false);
+    mainroad::ReadSaveAgain();
     engine.Step(5);
     EXPECT_TRUE(Chests().Load().empty());
     EXPECT_EQ(SecurePlayerPrefs::GetInt("HardCurrency", -1), goldBefore + gold);

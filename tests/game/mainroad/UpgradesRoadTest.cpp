@@ -144,10 +144,7 @@ TEST_F(UpgradesRoadTest, ForgedTiersAndTheFirstMateSurviveARestartAndSailIntoBat
     // A new run of the game reads the profile back from the save file.
     engine.Step(2);
     engine::Object::DestroyImmediate(account->gameObject());
-    UpgradeMaterials::ResetForTests();
-    SecurePlayerPrefs::ResetForTests();
-    SecurePlayerPrefs::Init();
-    SecurePlayerPrefs::Load(false);
+    mainroad::ReadSaveAgain();
     engine.Step(5);
     account = Account::Instance();
     EXPECT_EQ(Tier(UpgradeSlot::Cannon), 1);

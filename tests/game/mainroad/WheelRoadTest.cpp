@@ -145,9 +145,7 @@ TEST_F(WheelRoadTest, ADailySpinPaysItsPrizeAndTheCounterOutlivesARestart) {
     SecurePlayerPrefs::Save();
 
     // A new run reads the counter back from the save file.
-    SecurePlayerPrefs::ResetForTests();
-    SecurePlayerPrefs::Init();
-    SecurePlayerPrefs::Load(false);
+    mainroad::ReadSaveAgain();
     engine.Step(2);
     EXPECT_EQ(SecurePlayerPrefs::GetInt("SpinTheWheel_SpinCount", -1), spinsLeft);
     Press("SpinTheWheelButton");

@@ -256,7 +256,9 @@ void EquipmentManager::Start() {
     initialized = true;
     if (engine::PlayerPrefs::GetInt(kTutorialSeen, 0) == 0 && !TutorialMenu.empty()) {
         OpenTutorial();
+        // Written at once: a game closed or killed later does not show the page again.
         engine::PlayerPrefs::SetInt(kTutorialSeen, 1);
+        engine::PlayerPrefs::Save();
     }
 }
 

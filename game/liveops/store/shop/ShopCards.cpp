@@ -220,10 +220,6 @@ IAPGemsShortageHelper& IAPGemsShortageHelper::Instance() {
     return *helper;
 }
 
-void IAPGemsShortageHelper::ResetForTests() {
-    ShortageHelper().reset();
-}
-
 IAPCurrencyProduct* IAPGemsShortageHelper::Choose(int shortage) const {
     const long long s = std::llabs(static_cast<long long>(shortage));
     IAPCurrencyProduct* offer = nullptr;

@@ -111,8 +111,6 @@ public:
     IAPCurrencyProduct* Choose(int shortage) const;
     // True when a pack purchase was started.
     bool BuyGemsShortage(int shortage) const;
-    // Forgets the list (tests).
-    static void ResetForTests();
 };
 
 // A price label of one product: its price text, at once and again when the store binds it.
