@@ -95,14 +95,16 @@ private:
     friend class detail::World;
     friend class GameObject;
     friend class Behaviour;
+    // Packed so that a small behaviour's own fields share the first cache line with the
+    // pointer to its type, which is all the frame loop reads before the call.
+    int worldIndex_ = -1;  // position in the engine's creation-ordered component list
     GameObject* gameObject_ = nullptr;
     int executionOrder_ = 0;
-    int worldIndex_ = -1;  // position in the engine's creation-ordered component list
-    bool awoken_ = false;
-    bool enabledState_ = false;  // OnEnable ran without a matching OnDisable
-    bool destroying_ = false;
-    bool collected_ = false;  // scratch flag for the activation pass
-    bool isBehaviour_ = false;
+    bool awoken_ : 1 = false;
+    bool enabledState_ : 1 = false;  // OnEnable ran without a matching OnDisable
+    bool destroying_ : 1 = false;
+    bool collected_ : 1 = false;  // scratch flag for the activation pass
+    bool isBehaviour_ : 1 = false;
 };
 
 // Copy-constructs `src` onto `target`; T must be copy-constructible.
