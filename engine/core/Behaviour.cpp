@@ -3,21 +3,17 @@
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
-#include "engine/core/detail/BehaviourBooks.h"
 #include "engine/core/detail/World.h"
 
 namespace engine {
 
-Behaviour::Behaviour() : book_(detail::BehaviourBooks::Acquire()) {
+Behaviour::Behaviour() {
     isBehaviour_ = true;
 }
 
-Behaviour::Behaviour(const Behaviour& other)
-    : Component(other), enabled_(other.enabled_), book_(detail::BehaviourBooks::Acquire()) {}
+Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
 
-Behaviour::~Behaviour() {
-    detail::BehaviourBooks::Release(book_);
-}
+Behaviour::~Behaviour() = default;
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -31,36 +27,6 @@ bool Behaviour::isActiveAndEnabled() const {
 
 // The base frame hooks take the behaviour off their list: a type that does not override a
 // hook costs nothing per frame after its first one.
-}  // namespace engine
-
-namespace engine::detail {
-
-BehaviourBooks::Books& BehaviourBooks::Table() {
-    // Never destroyed: behaviours are destroyed until the very end of the program.
-    static auto* books = new Books;
-    return *books;
-}
-
-std::uint32_t BehaviourBooks::Acquire() {
-    Books& table = Table();
-    if (table.free.empty()) {
-        table.books.emplace_back();
-        return static_cast<std::uint32_t>(table.books.size() - 1);
-    }
-    const std::uint32_t index = table.free.back();
-    table.free.pop_back();
-    table.books[index] = BehaviourBook{};
-    return index;
-}
-
-void BehaviourBooks::Release(std::uint32_t index) {
-    Table().free.push_back(index);
-}
-
-}  // namespace engine::detail
-
-namespace engine {
-
 void Behaviour::FixedUpdate() {
     hooks_ &= static_cast<std::uint8_t>(~kFixedUpdate);
     detail::World::Get().DropHook(this, 0);

@@ -15,7 +15,6 @@ class Collision;
 class Collider2D;
 class Collision2D;
 namespace detail {
-class BehaviourBooks;
 class HookList;
 struct RoutineTask;
 }  // namespace detail
@@ -111,13 +110,10 @@ private:
     friend class detail::HookList;
     friend struct detail::RoutineTask;
     friend class RoutineScheduler;
-    friend class detail::BehaviourBooks;
     bool enabled_ : 1 = true;
     bool started_ : 1 = false;
     bool pendingStart_ : 1 = false;
     std::uint8_t hooks_ = kFixedUpdate | kUpdate | kLateUpdate;
-    // Its entry in the table of what the frame loop does not read (BehaviourBooks.h).
-    std::uint32_t book_;
 };
 
 }  // namespace engine

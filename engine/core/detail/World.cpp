@@ -9,14 +9,14 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/UsageCensus.h"
-#include "engine/core/detail/BehaviourBooks.h"
+#include "engine/core/detail/ComponentBooks.h"
 
 namespace engine::detail {
 
 // ---- HookList ----
 
 void HookList::Add(Behaviour* b) {
-    BehaviourBook& book = BehaviourBooks::Of(*b);
+    ComponentBook& book = ComponentBooks::Of(*b);
     if (book.hookIndex[slot_] >= 0) return;
     Bucket& bucket = buckets_[b->executionOrder()];
     // Switched off and on again before the list was compacted: back to its own place.
@@ -32,7 +32,7 @@ void HookList::Add(Behaviour* b) {
 }
 
 void HookList::Remove(Behaviour* b) {
-    BehaviourBook& book = BehaviourBooks::Of(*b);
+    ComponentBook& book = ComponentBooks::Of(*b);
     const int index = book.hookIndex[slot_];
     if (index < 0) return;
     auto it = buckets_.find(b->executionOrder());
@@ -58,7 +58,7 @@ void HookList::Compact() {
         std::size_t out = 0;
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (Behaviour* b = items[i]) {
-                BehaviourBooks::Of(*b).hookIndex[slot_] = static_cast<int>(out);
+                ComponentBooks::Of(*b).hookIndex[slot_] = static_cast<int>(out);
                 items[out++] = b;
             }
         }
@@ -104,8 +104,9 @@ GameObject* World::NewGameObject(std::string name) {
 
 void World::Attached(Component* c) {
     UsageCensus::NoteComponent(*c);
-    c->executionOrder_ = ExecutionOrder::Get(typeid(*c));
-    c->worldIndex_ = static_cast<int>(components_.size());
+    ComponentBook& book = ComponentBooks::Of(*c);
+    book.executionOrder = ExecutionOrder::Get(typeid(*c));
+    book.worldIndex = static_cast<int>(components_.size());
     components_.push_back(c);
     if (!c->gameObject_->destroying_) SyncComponent(c);
 }
@@ -187,7 +188,7 @@ void World::Process(SyncLists& lists) {
     auto& off = lists.off;
     off.assign(deactivate.begin(), deactivate.end());
     const auto byOrder = [](Component* a, Component* b) {
-        return a->executionOrder_ < b->executionOrder_;
+        return a->executionOrder() < b->executionOrder();
     };
     if (!std::is_sorted(activate.begin(), activate.end(), byOrder)) {
         if (activate.size() <= 64) {
@@ -263,7 +264,7 @@ void World::RemoveHooks(Behaviour* b) {
 void World::StopScripts(Component* c) {
     if (!c->isBehaviour_) return;
     auto* b = static_cast<Behaviour*>(c);
-    if (BehaviourBooks::Of(*b).routineCount > 0) RoutineScheduler::StopAll(*b);
+    if (ComponentBooks::Of(*b).routineCount > 0) RoutineScheduler::StopAll(*b);
 }
 
 void World::EndBatch() {
@@ -359,7 +360,7 @@ void World::DestroyGameObjectNow(GameObject* go) {
             Component* c = g->components_[i].get();
             if (c->isBehaviour_) {
                 auto* b = static_cast<Behaviour*>(c);
-                if (BehaviourBooks::Of(*b).routineCount > 0) RoutineScheduler::StopAll(*b);
+                if (ComponentBooks::Of(*b).routineCount > 0) RoutineScheduler::StopAll(*b);
                 DelayedCalls::CancelAll(*b);
             }
         }
@@ -408,7 +409,7 @@ void World::DestroyComponentNow(Component* c) {
     if (c->enabledState_) DisableNow(c);
     if (c->isBehaviour_) {
         auto* b = static_cast<Behaviour*>(c);
-        if (BehaviourBooks::Of(*b).routineCount > 0) RoutineScheduler::StopAll(*b);
+        if (ComponentBooks::Of(*b).routineCount > 0) RoutineScheduler::StopAll(*b);
         DelayedCalls::CancelAll(*b);
     }
     if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
@@ -430,9 +431,10 @@ void World::RetireComponent(std::unique_ptr<Component> c) {
 
 void World::Forget(Component* c) {
     c->destroying_ = true;
-    if (c->worldIndex_ >= 0) {
-        components_[c->worldIndex_] = nullptr;
-        c->worldIndex_ = -1;
+    int& worldIndex = ComponentBooks::Of(*c).worldIndex;
+    if (worldIndex >= 0) {
+        components_[worldIndex] = nullptr;
+        worldIndex = -1;
         ++holes_;
     }
     Release(c);
@@ -486,7 +488,7 @@ void World::CompactStores() {
     out = 0;
     for (Component* c : components_) {
         if (!c) continue;
-        c->worldIndex_ = static_cast<int>(out);
+        ComponentBooks::Of(*c).worldIndex = static_cast<int>(out);
         components_[out++] = c;
     }
     components_.resize(out);

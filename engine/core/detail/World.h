@@ -14,7 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "engine/core/detail/BehaviourBooks.h"
+#include "engine/core/detail/ComponentBooks.h"
 
 namespace engine::detail {
 
@@ -66,7 +66,7 @@ public:
                 if (i + kPrefetchAhead < items.size()) Prefetch(items[i + kPrefetchAhead]);
                 Behaviour* b = items[i];
                 if (!b) continue;
-                if (i >= initial && BehaviourBooks::Of(*b).hookPass[slot_] == pass) continue;
+                if (i >= initial && ComponentBooks::Of(*b).hookPass[slot_] == pass) continue;
                 cursor_ = i;
                 call(b);
             }
