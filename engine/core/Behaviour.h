@@ -110,15 +110,10 @@ private:
     friend class detail::HookList;
     friend struct detail::RoutineTask;
     friend class RoutineScheduler;
-    bool enabled_ = true;
-    bool started_ = false;
-    bool pendingStart_ = false;
+    bool enabled_ : 1 = true;
+    bool started_ : 1 = false;
+    bool pendingStart_ : 1 = false;
     std::uint8_t hooks_ = kFixedUpdate | kUpdate | kLateUpdate;
-    int hookIndex_[3] = {-1, -1, -1};      // place in each frame-hook list
-    unsigned hookPass_[3] = {0, 0, 0};     // the last pass of each frame-hook list it ran in
-    int hookHole_[3] = {-1, -1, -1};       // the place it left in each list, taken back when
-    unsigned hookHoleAge_[3] = {0, 0, 0};  // re-enabled before the list is next compacted
-    int routineCount_ = 0;
 };
 
 }  // namespace engine

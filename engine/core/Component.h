@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <string>
 #include <string_view>
@@ -15,8 +16,9 @@ class CloneMap;
 class GameObject;
 class Transform;
 namespace detail {
+class ComponentBooks;
 class World;
-}
+}  // namespace detail
 
 // Everything attached to a GameObject derives from Component. The engine calls the lifecycle
 // hooks below (see Behaviour.h for the full order); engine modules override them to register
@@ -67,7 +69,7 @@ public:
     void BroadcastMessage(std::string_view name, const MessageArg& arg = {}) const;
 
     // The per-type execution order that orders this component's hooks (ExecutionOrder.h).
-    int executionOrder() const { return executionOrder_; }
+    int executionOrder() const;
     // True once the creation hook has run.
     bool awoken() const { return awoken_; }
 
@@ -95,14 +97,17 @@ private:
     friend class detail::World;
     friend class GameObject;
     friend class Behaviour;
+    friend class detail::ComponentBooks;
+    // Packed so that a small behaviour's own fields share the first cache line with the
+    // pointer to its type, which is all the frame loop reads before the call. The rest is in
+    // its entry of the engine's table (ComponentBooks.h).
+    std::uint32_t book_;
     GameObject* gameObject_ = nullptr;
-    int executionOrder_ = 0;
-    int worldIndex_ = -1;  // position in the engine's creation-ordered component list
-    bool awoken_ = false;
-    bool enabledState_ = false;  // OnEnable ran without a matching OnDisable
-    bool destroying_ = false;
-    bool collected_ = false;  // scratch flag for the activation pass
-    bool isBehaviour_ = false;
+    bool awoken_ : 1 = false;
+    bool enabledState_ : 1 = false;  // OnEnable ran without a matching OnDisable
+    bool destroying_ : 1 = false;
+    bool collected_ : 1 = false;  // scratch flag for the activation pass
+    bool isBehaviour_ : 1 = false;
 };
 
 // Copy-constructs `src` onto `target`; T must be copy-constructible.

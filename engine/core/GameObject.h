@@ -39,6 +39,10 @@ public:
     Transform* transform() const { return transform_; }
     GameObject* gameObject() { return this; }
 
+    // A game object keeps its name in place: its components answer with it.
+    const std::string& name() const override { return name_; }
+    void SetName(std::string name) override { name_ = std::move(name); }
+
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
@@ -117,6 +121,7 @@ private:
         return (*static_cast<F*>(context))(go);
     }
 
+    std::string name_;
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
     detail::SceneData* scene_ = nullptr;

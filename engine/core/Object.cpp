@@ -1,5 +1,7 @@
 #include "engine/core/Object.h"
 
+#include <unordered_map>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/detail/World.h"
@@ -40,16 +42,49 @@ Object::Object() : instanceId_(nextInstanceId++) {
     ObjectSlots::Acquire(*this);
 }
 
-Object::Object(std::string name) : name_(std::move(name)), instanceId_(nextInstanceId++) {
-    ObjectSlots::Acquire(*this);
+namespace {
+
+// The names of objects that are neither game objects nor attached components. Never
+// destroyed: objects may be destroyed until the very end of the program.
+std::unordered_map<int, std::string>& Names() {
+    static auto* names = new std::unordered_map<int, std::string>;
+    return *names;
 }
 
-Object::Object(const Object& other) : name_(other.name_), instanceId_(nextInstanceId++) {
+}  // namespace
+
+Object::Object(std::string name) : instanceId_(nextInstanceId++) {
     ObjectSlots::Acquire(*this);
+    if (!name.empty()) Names().emplace(instanceId_, std::move(name));
+}
+
+Object::Object(const Object& other) : instanceId_(nextInstanceId++) {
+    ObjectSlots::Acquire(*this);
+    auto& names = Names();
+    if (auto it = names.find(other.instanceId_); it != names.end())
+        names.emplace(instanceId_, it->second);
 }
 
 Object::~Object() {
     ObjectSlots::Release(*this);
+    auto& names = Names();
+    if (!names.empty()) names.erase(instanceId_);
+}
+
+const std::string& Object::name() const {
+    static const std::string empty;
+    const auto& names = Names();
+    auto it = names.find(instanceId_);
+    return it == names.end() ? empty : it->second;
+}
+
+void Object::SetName(std::string name) {
+    auto& names = Names();
+    if (auto it = names.find(instanceId_); it != names.end()) {
+        it->second = std::move(name);
+    } else if (!name.empty()) {
+        names.emplace(instanceId_, std::move(name));
+    }
 }
 
 bool Object::IsDestroyed() const {

@@ -31,8 +31,8 @@ public:
     virtual ~Object();
 
     int GetInstanceID() const { return instanceId_; }
-    virtual const std::string& name() const { return name_; }
-    virtual void SetName(std::string name) { name_ = std::move(name); }
+    virtual const std::string& name() const;
+    virtual void SetName(std::string name);
     // True once the object has been destroyed (its handles read as empty).
     bool IsDestroyed() const;
 
@@ -79,10 +79,12 @@ protected:
 
 private:
     friend class ObjectSlots;
-    std::string name_;
-    int instanceId_ = 0;
+    // No name here: game objects keep their own, components answer with their object's, and
+    // the rest (assets) keep theirs in a table by instance id. An object is then a few words,
+    // and a small component's own fields share its first cache line.
     std::uint32_t slot_ = 0;
     std::uint32_t generation_ = 0;
+    int instanceId_ = 0;
 };
 
 // The table behind handles: one generation counter per slot. Main thread only; a check is an

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/core/detail/ComponentBooks.h"
 
 namespace engine {
 
@@ -31,7 +32,7 @@ struct RoutineTask {
     bool waiting = false;
 
     void CountOwner(int delta) {
-        if (Behaviour* b = owner.Get()) b->routineCount_ += delta;
+        if (Behaviour* b = owner.Get()) ComponentBooks::Of(*b).routineCount += delta;
     }
 };
 
@@ -283,7 +284,7 @@ void RoutineScheduler::StopByName(const Behaviour& owner, std::string_view name)
 }
 
 void RoutineScheduler::StopAll(const Behaviour& owner) {
-    if (owner.routineCount_ <= 0) return;
+    if (detail::ComponentBooks::Of(owner).routineCount <= 0) return;
     for (std::size_t i = 0; i < S().tasks.size(); ++i) {
         RoutineTask* t = S().tasks[i].get();
         if (t->ownerRaw == &owner && !t->finished) {

@@ -26,6 +26,7 @@ constexpr std::size_t kClasses = ComponentPool::kLargestPooled / ComponentPool::
 // A chunk holds at least this many bytes, and at least kBlocksPerChunk blocks.
 constexpr std::size_t kChunkBytes = 16 * 1024;
 constexpr std::size_t kBlocksPerChunk = 16;
+constexpr std::size_t kChunkAlignment = 64;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -73,7 +74,9 @@ void* ComponentPool::Allocate(std::size_t size) {
     if (sizeClass.next == nullptr ||
         sizeClass.end - sizeClass.next < static_cast<long>(blockSize)) {
         const std::size_t blocks = std::max(kBlocksPerChunk, kChunkBytes / blockSize);
-        auto* chunk = static_cast<char*>(::operator new(blocks* blockSize));
+        // Chunks start on a cache line, so that a block of a line's size is one line.
+        auto* chunk = static_cast<char*>(
+            ::operator new (blocks* blockSize, std::align_val_t{kChunkAlignment}));
         pools.chunks.push_back(chunk);
         sizeClass.next = chunk;
         sizeClass.end = chunk + blocks * blockSize;

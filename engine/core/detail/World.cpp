@@ -9,28 +9,31 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/UsageCensus.h"
+#include "engine/core/detail/ComponentBooks.h"
 
 namespace engine::detail {
 
 // ---- HookList ----
 
 void HookList::Add(Behaviour* b) {
-    if (b->hookIndex_[slot_] >= 0) return;
+    ComponentBook& book = ComponentBooks::Of(*b);
+    if (book.hookIndex[slot_] >= 0) return;
     Bucket& bucket = buckets_[b->executionOrder()];
     // Switched off and on again before the list was compacted: back to its own place.
-    const int hole = std::exchange(b->hookHole_[slot_], -1);
-    if (hole >= 0 && b->hookHoleAge_[slot_] == bucket.compactions &&
+    const int hole = std::exchange(book.hookHole[slot_], -1);
+    if (hole >= 0 && book.hookHoleAge[slot_] == bucket.compactions &&
         hole < static_cast<int>(bucket.items.size()) && !bucket.items[hole]) {
         bucket.items[hole] = b;
-        b->hookIndex_[slot_] = hole;
+        book.hookIndex[slot_] = hole;
         return;
     }
-    b->hookIndex_[slot_] = static_cast<int>(bucket.items.size());
+    book.hookIndex[slot_] = static_cast<int>(bucket.items.size());
     bucket.items.push_back(b);
 }
 
 void HookList::Remove(Behaviour* b) {
-    const int index = b->hookIndex_[slot_];
+    ComponentBook& book = ComponentBooks::Of(*b);
+    const int index = book.hookIndex[slot_];
     if (index < 0) return;
     auto it = buckets_.find(b->executionOrder());
     if (it != buckets_.end() && index < static_cast<int>(it->second.items.size()) &&
@@ -41,11 +44,11 @@ void HookList::Remove(Behaviour* b) {
         // bucket, the pass must not run it again.
         if (running_ && (it->first < runningOrder_ || (it->first == runningOrder_ &&
                                                        static_cast<std::size_t>(index) <= cursor_)))
-            b->hookPass_[slot_] = pass_;
-        b->hookHole_[slot_] = index;
-        b->hookHoleAge_[slot_] = it->second.compactions;
+            book.hookPass[slot_] = pass_;
+        book.hookHole[slot_] = index;
+        book.hookHoleAge[slot_] = it->second.compactions;
     }
-    b->hookIndex_[slot_] = -1;
+    book.hookIndex[slot_] = -1;
 }
 
 void HookList::Compact() {
@@ -55,7 +58,7 @@ void HookList::Compact() {
         std::size_t out = 0;
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (Behaviour* b = items[i]) {
-                b->hookIndex_[slot_] = static_cast<int>(out);
+                ComponentBooks::Of(*b).hookIndex[slot_] = static_cast<int>(out);
                 items[out++] = b;
             }
         }
@@ -101,8 +104,9 @@ GameObject* World::NewGameObject(std::string name) {
 
 void World::Attached(Component* c) {
     UsageCensus::NoteComponent(*c);
-    c->executionOrder_ = ExecutionOrder::Get(typeid(*c));
-    c->worldIndex_ = static_cast<int>(components_.size());
+    ComponentBook& book = ComponentBooks::Of(*c);
+    book.executionOrder = ExecutionOrder::Get(typeid(*c));
+    book.worldIndex = static_cast<int>(components_.size());
     components_.push_back(c);
     if (!c->gameObject_->destroying_) SyncComponent(c);
 }
@@ -184,7 +188,7 @@ void World::Process(SyncLists& lists) {
     auto& off = lists.off;
     off.assign(deactivate.begin(), deactivate.end());
     const auto byOrder = [](Component* a, Component* b) {
-        return a->executionOrder_ < b->executionOrder_;
+        return a->executionOrder() < b->executionOrder();
     };
     if (!std::is_sorted(activate.begin(), activate.end(), byOrder)) {
         if (activate.size() <= 64) {
@@ -260,7 +264,7 @@ void World::RemoveHooks(Behaviour* b) {
 void World::StopScripts(Component* c) {
     if (!c->isBehaviour_) return;
     auto* b = static_cast<Behaviour*>(c);
-    if (b->routineCount_ > 0) RoutineScheduler::StopAll(*b);
+    if (ComponentBooks::Of(*b).routineCount > 0) RoutineScheduler::StopAll(*b);
 }
 
 void World::EndBatch() {
@@ -356,7 +360,7 @@ void World::DestroyGameObjectNow(GameObject* go) {
             Component* c = g->components_[i].get();
             if (c->isBehaviour_) {
                 auto* b = static_cast<Behaviour*>(c);
-                if (b->routineCount_ > 0) RoutineScheduler::StopAll(*b);
+                if (ComponentBooks::Of(*b).routineCount > 0) RoutineScheduler::StopAll(*b);
                 DelayedCalls::CancelAll(*b);
             }
         }
@@ -405,7 +409,7 @@ void World::DestroyComponentNow(Component* c) {
     if (c->enabledState_) DisableNow(c);
     if (c->isBehaviour_) {
         auto* b = static_cast<Behaviour*>(c);
-        if (b->routineCount_ > 0) RoutineScheduler::StopAll(*b);
+        if (ComponentBooks::Of(*b).routineCount > 0) RoutineScheduler::StopAll(*b);
         DelayedCalls::CancelAll(*b);
     }
     if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
@@ -427,9 +431,10 @@ void World::RetireComponent(std::unique_ptr<Component> c) {
 
 void World::Forget(Component* c) {
     c->destroying_ = true;
-    if (c->worldIndex_ >= 0) {
-        components_[c->worldIndex_] = nullptr;
-        c->worldIndex_ = -1;
+    int& worldIndex = ComponentBooks::Of(*c).worldIndex;
+    if (worldIndex >= 0) {
+        components_[worldIndex] = nullptr;
+        worldIndex = -1;
         ++holes_;
     }
     Release(c);
@@ -483,7 +488,7 @@ void World::CompactStores() {
     out = 0;
     for (Component* c : components_) {
         if (!c) continue;
-        c->worldIndex_ = static_cast<int>(out);
+        ComponentBooks::Of(*c).worldIndex = static_cast<int>(out);
         components_[out++] = c;
     }
     components_.resize(out);

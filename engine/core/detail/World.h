@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/detail/ComponentBooks.h"
 
 namespace engine::detail {
 
@@ -62,9 +63,10 @@ public:
             auto& items = bucket.items;
             const std::size_t initial = items.size();
             for (std::size_t i = 0; i < items.size(); ++i) {
+                if (i + kPrefetchAhead < items.size()) Prefetch(items[i + kPrefetchAhead]);
                 Behaviour* b = items[i];
                 if (!b) continue;
-                if (i >= initial && b->hookPass_[slot_] == pass) continue;
+                if (i >= initial && ComponentBooks::Of(*b).hookPass[slot_] == pass) continue;
                 cursor_ = i;
                 call(b);
             }
@@ -76,6 +78,14 @@ public:
     std::size_t Count() const;
 
 private:
+    // The loop asks for the behaviour it calls this many turns later, so that fetching its
+    // line overlaps the calls before it.
+    static constexpr std::size_t kPrefetchAhead = 16;
+    static void Prefetch(const Behaviour* b) {
+#if defined(__GNUC__) || defined(__clang__)
+        if (b) __builtin_prefetch(b);
+#endif
+    }
     struct Bucket {
         std::vector<Behaviour*> items;
         bool dirty = false;
