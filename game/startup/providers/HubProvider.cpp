@@ -2,9 +2,9 @@
 
 #include "game/economy/gemmine/GemMineSaveData.h"
 #include "game/foundation/content/Database.h"
+#include "game/hub/api/ShipStats.h"
 #include "game/hub/pages/HeaderUI.h"
 #include "game/hub/shipyard/GarageMenu.h"
-#include "game/hub/shipyard/ShipStats.h"
 #include "game/items/goods/InventoryBehaviour.h"
 #include "game/profile/account/Account.h"
 

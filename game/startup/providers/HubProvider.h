@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/hub/IHub.h"
+#include "game/hub/api/IHub.h"
 
 // The harbour's answers: the hub header, the hub inventory, the shipyard's ship records and
 // carousel, and the gem mine.

@@ -1,10 +1,10 @@
 #include "game/startup/providers/ProfileProvider.h"
 
-#include "game/items/upgrades/SkillNames.h"
+#include "game/items/api/SkillNames.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/XpManager.h"
 #include "game/profile/social/PlayerStatsManager.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 
 int ProfileProvider::Level() {
     return Account::Instance()->Level();

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/profile/IProfile.h"
+#include "game/profile/api/IProfile.h"
 
 // The profile (Account), its experience curve, the player statistics and the economy's gold of
 // a level.

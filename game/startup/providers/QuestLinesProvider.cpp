@@ -6,14 +6,14 @@
 #include "engine/core/Object.h"
 #include "game/foundation/content/Database.h"
 #include "game/profile/account/Account.h"
-#include "game/quests/MainQuestline.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
-#include "game/quests/StoryQuestline.h"
+#include "game/quests/api/MainQuestline.h"
+#include "game/quests/api/StoryQuestline.h"
 #include "game/quests/governor/SettlementConvoyQuest.h"
 #include "game/quests/governor/governorpage/SettlementQuestsUI.h"
 #include "game/worldmap/Encounters.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/quests/IQuestLines.h"
+#include "game/quests/api/IQuestLines.h"
 
 // The quest registry (QuestManager) and the two questlines of the catalogue, at the profile's
 // current main and story indices; the first story quest's encounter comes from the world map's

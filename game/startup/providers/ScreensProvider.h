@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/presentation/IScreens.h"
+#include "game/presentation/api/IScreens.h"
 
 // The screens over the live back-key table, loading screen, menu manager, localisation tables
 // and audio manager, and the battle's sound player.

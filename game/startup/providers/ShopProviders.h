@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/liveops/ILiveOps.h"
-#include "game/liveops/ads/IAdverts.h"
-#include "game/liveops/store/IShop.h"
+#include "game/liveops/api/IAdverts.h"
+#include "game/liveops/api/ILiveOps.h"
+#include "game/liveops/api/IShop.h"
 
 class IAPProduct;
 

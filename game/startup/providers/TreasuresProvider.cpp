@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "game/economy/api/TreasureChest.h"
 #include "game/economy/chests/TreasureCatalogue.h"
-#include "game/economy/chests/TreasureChest.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/economy/gemmine/GemMineCollectedGems.h"
 #include "game/economy/wheel/SpinTheWheelBase.h"
 #include "game/foundation/core/Providers.h"
-#include "game/hub/IHub.h"
+#include "game/hub/api/IHub.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/social/PlayerStatsManager.h"
 #include "game/profile/social/SocialStatsManager.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/economy/chests/ITreasures.h"
+#include "game/economy/api/ITreasures.h"
 
 // The treasures' answers: the treasure room's gateway, the prize wheels, the chest catalogue,
 // the push gifts' level change, and the treasure lists and gem mine of the developer tools.

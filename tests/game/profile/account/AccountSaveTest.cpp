@@ -7,7 +7,7 @@
 #include "game/foundation/core/SerializeToString.h"
 #include "game/profile/save/CloudDatabase.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
-#include "game/quests/MainQuestline.h"
+#include "game/quests/api/MainQuestline.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
 namespace account_test {
