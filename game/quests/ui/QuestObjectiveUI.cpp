@@ -14,6 +14,7 @@
 #include "game/foundation/events/HubEvents.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/quests/QuestGenerator.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
 #include "game/worldmap/api/MissionMapEvents.h"

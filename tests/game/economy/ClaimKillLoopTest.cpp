@@ -23,6 +23,7 @@
 #include "game/economy/gemmine/GemMineCollectedGems.h"
 #include "game/economy/gemmine/GemMineRewards.h"
 #include "game/economy/gemmine/GemMineRewardsData.h"
+#include "game/economy/gemmine/TreasuresProvider.h"
 #include "game/economy/rewards/ChestReward.h"
 #include "game/economy/wheel/DailySpin.h"
 #include "game/economy/wheel/PaidSpin.h"
@@ -35,9 +36,8 @@
 #include "game/liveops/store/IAPInfo.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/liveops/store/TreasureChestProduct.h"
+#include "game/liveops/store/shop/ShopProviders.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
-#include "game/startup/providers/ShopProviders.h"
-#include "game/startup/providers/TreasuresProvider.h"
 #include "tests/game/economy/gemmine/GemMineFixture.h"
 
 namespace {

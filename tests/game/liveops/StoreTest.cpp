@@ -30,10 +30,10 @@
 #include "game/liveops/store/IAPUtility.h"
 #include "game/liveops/store/ShipProduct.h"
 #include "game/liveops/store/StarterPackProduct.h"
+#include "game/liveops/store/shop/ShopProviders.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/startup/GameStartup.h"
-#include "game/startup/providers/ShopProviders.h"
 #include "platform/purchasing/LocalPurchasing.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
 

@@ -13,6 +13,7 @@
 #include "game/hub/api/SettlementAddon.h"
 #include "game/hub/api/ShopData.h"
 #include "game/profile/account/XpManager.h"
+#include "game/quests/QuestGenerator.h"
 #include "game/quests/api/SettlementGlobalData.h"
 #include "game/quests/factions/NationsManager.h"
 #include "game/worldmap/api/EnemyShipData.h"

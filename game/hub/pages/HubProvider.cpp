@@ -1,4 +1,4 @@
-#include "game/startup/providers/HubProvider.h"
+#include "game/hub/pages/HubProvider.h"
 
 #include "game/economy/gemmine/GemMineSaveData.h"
 #include "game/foundation/content/Database.h"

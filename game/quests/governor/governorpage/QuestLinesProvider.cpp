@@ -1,4 +1,4 @@
-#include "game/startup/providers/QuestLinesProvider.h"
+#include "game/quests/governor/governorpage/QuestLinesProvider.h"
 
 #include <algorithm>
 #include <cstddef>

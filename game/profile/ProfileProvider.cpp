@@ -1,4 +1,4 @@
-#include "game/startup/providers/ProfileProvider.h"
+#include "game/profile/ProfileProvider.h"
 
 #include "game/items/api/SkillNames.h"
 #include "game/profile/account/Account.h"

@@ -1,4 +1,4 @@
-#include "game/startup/providers/ScreensProvider.h"
+#include "game/economy/ScreensProvider.h"
 
 #include <utility>
 

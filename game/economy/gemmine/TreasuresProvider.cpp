@@ -1,4 +1,4 @@
-#include "game/startup/providers/TreasuresProvider.h"
+#include "game/economy/gemmine/TreasuresProvider.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/startup/providers/DeviceProvider.h"
+#include "game/liveops/DeviceProvider.h"
 
 #include "game/liveops/houseads/qv_interstitial.h"
 #include "game/liveops/push/FCMBridge.h"

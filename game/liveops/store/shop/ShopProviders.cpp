@@ -1,4 +1,4 @@
-#include "game/startup/providers/ShopProviders.h"
+#include "game/liveops/store/shop/ShopProviders.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +28,6 @@
 #include "game/presentation/widgets/UISwitchMenu.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/time/ProtectedTime.h"
-#include "game/startup/providers/ProviderGroups.h"
 
 namespace {
 
@@ -304,10 +303,4 @@ void LiveOpsProvider::SetCheatTime(double value) {
 #else
     (void)value;
 #endif
-}
-
-void InstallShopProviders() {
-    providers::Provider<IShop>::Install(std::make_unique<ShopProvider>());
-    providers::Provider<IAdverts>::Install(std::make_unique<AdvertsProvider>());
-    providers::Provider<ILiveOps>::Install(std::make_unique<LiveOpsProvider>());
 }
