@@ -14,7 +14,7 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/hub/BuildingProgress.h"
-#include "game/hub/MenuBaseData.h"
+#include "game/hub/api/MenuBaseData.h"
 #include "game/hub/menus/Building.h"
 #include "game/hub/scene/TownPedestriansManager.h"
 #include "game/profile/save/SecurePlayerPrefs.h"

@@ -14,11 +14,11 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/hub/BuildingProgress.h"
-#include "game/hub/ShopData.h"
-#include "game/hub/market/MarketBuyTab.h"
+#include "game/hub/api/MarketBuyTab.h"
+#include "game/hub/api/ShopData.h"
 #include "game/hub/market/MarketStock.h"
 #include "game/hub/menus/HubMenuBase.h"
-#include "game/items/goods/GlobalStats.h"
+#include "game/items/api/GlobalStats.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/content/ShipDataObject.h"
 #include "game/items/goods/Stats.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 
 namespace {
 

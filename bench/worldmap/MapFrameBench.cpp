@@ -22,7 +22,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "game/foundation/content/ContentTypes.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/mapscene/MapShip.h"
 #include "game/worldmap/mapscene/PlayerMapShip.h"
 #include "game/worldmap/mapscene/view/MissionMapCamera.h"

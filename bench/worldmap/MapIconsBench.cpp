@@ -17,7 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/content/ContentTypes.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/mapscene/view/MapIconManager.h"
 #include "game/worldmap/mapscene/view/MapIconUI.h"
 #include "game/worldmap/mapscene/view/MissionMapIcons.h"

@@ -56,8 +56,8 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/core/PlayerSpawner.h"
-#include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/MissionMapShipData.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/mapscene/MapShip.h"
 #include "game/worldmap/mapscene/MissionMap.h"
 

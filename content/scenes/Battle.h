@@ -5,7 +5,7 @@
 
 #include "engine/core/Vector3.h"
 #include "engine/nav/NavMeshBuilder.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 namespace content {
 

@@ -24,7 +24,7 @@
 #include "game/economy/gemmine/GemMineNextRewardUI.h"
 #include "game/economy/gemmine/GemMineRewards.h"
 #include "game/economy/gemmine/GemMineUI.h"
-#include "game/hub/ShopData.h"
+#include "game/hub/api/ShopData.h"
 #include "game/hub/menus/Building.h"
 #include "game/hub/menus/HubMenuBase.h"
 #include "game/hub/menus/HubMenuButton.h"

@@ -51,7 +51,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/wheel/DailySpin.h"
 #include "game/economy/wheel/SpinWheelNotification.h"
-#include "game/hub/ShopData.h"
+#include "game/hub/api/ShopData.h"
 #include "game/hub/camera/CameraTouchPanel.h"
 #include "game/hub/camera/ShopCamera.h"
 #include "game/hub/camera/UICamera.h"

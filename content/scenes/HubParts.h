@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/hub/MenuBaseData.h"
+#include "game/hub/api/MenuBaseData.h"
 #include "game/hub/menus/HubMenuButton.h"
 #include "game/presentation/widgets/UIButton.h"
 

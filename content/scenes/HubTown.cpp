@@ -14,7 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/content/CommanderDataObject.h"
-#include "game/hub/MenuBaseData.h"
+#include "game/hub/api/MenuBaseData.h"
 #include "game/hub/camera/CameraTouchPanel.h"
 #include "game/items/harbourtown/BuildingManager.h"
 #include "game/items/harbourtown/CommanderBase.h"

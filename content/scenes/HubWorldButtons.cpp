@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
-#include "game/hub/ShopData.h"
+#include "game/hub/api/ShopData.h"
 #include "game/presentation/screen/WorldItemsUIDrawer.h"
 #include "game/presentation/screen/WorldUIObject.h"
 

@@ -19,7 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/economy/achievements/AchievementData.h"
 #include "game/economy/achievements/AchievementManager.h"
-#include "game/hub/ShopData.h"
+#include "game/hub/api/ShopData.h"
 #include "game/presentation/menus/MenuButton.h"
 #include "game/ships/weapons/TriggerEvents.h"
 #include "game/worldmap/mapscene/locations/ArtifactFoundWindows.h"

@@ -19,7 +19,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/hub/ShopData.h"
+#include "game/hub/api/ShopData.h"
 #include "game/hub/market/MarketBuyPage.h"
 #include "game/hub/market/MarketBuySound.h"
 #include "game/hub/market/MarketCurrentItem.h"

@@ -37,7 +37,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/hub/ShopData.h"
+#include "game/hub/api/ShopData.h"
 #include "game/items/goods/ShipInventory.h"
 #include "game/items/goods/WarehouseInventory.h"
 #include "game/missions/kinds/SettlementKillQuestBehaviour.h"

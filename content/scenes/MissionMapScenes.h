@@ -4,7 +4,7 @@
 
 #include "engine/core/Vector3.h"
 #include "engine/nav/NavMeshBuilder.h"
-#include "game/worldmap/TreasureID.h"
+#include "game/worldmap/api/TreasureID.h"
 
 namespace engine {
 class Transform;

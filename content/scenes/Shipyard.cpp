@@ -24,7 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/hub/MenuBaseData.h"
+#include "game/hub/api/MenuBaseData.h"
 #include "game/hub/menus/Building.h"
 #include "game/hub/menus/HubMenuButton.h"
 #include "game/hub/shipyard/GarageMenu.h"

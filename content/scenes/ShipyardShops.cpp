@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/hub/MenuBaseData.h"
+#include "game/hub/api/MenuBaseData.h"
 #include "game/hub/camera/SetCustomizeCamera.h"
 #include "game/hub/customise/FlagListItem.h"
 #include "game/hub/customise/FlagsCustomize.h"

@@ -18,7 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/hub/shipyard/UpgradeSlotType.h"
+#include "game/hub/api/UpgradeSlotType.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/quests/TutorialChapter.h"
 #include "game/quests/tutorial/TutorialTrigger.h"

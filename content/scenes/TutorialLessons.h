@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/worldmap/LocationID.h"
+#include "game/worldmap/api/LocationID.h"
 
 namespace engine {
 class GameObject;

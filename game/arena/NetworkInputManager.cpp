@@ -4,7 +4,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/arena/ui/CooldownButton.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/items/upgrades/SkillNames.h"
+#include "game/items/api/SkillNames.h"
 #include "game/net/library/MessageConstants.h"
 #include "game/net/library/NetworkGameHandler.h"
 #include "game/net/library/NetworkPlayer.h"

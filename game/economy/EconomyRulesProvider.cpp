@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/economy/core/RewardManager.h"
-#include "game/hub/shipyard/ShipStats.h"
+#include "game/hub/api/ShipStats.h"
 #include "game/profile/account/Account.h"
 
 float EconomyRulesProvider::CrewBonus(float value) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/IEconomyRules.h"
+#include "game/economy/api/IEconomyRules.h"
 
 // The economy's formula book (RewardManager) answers the profile: the crew factor, the
 // commander's boosts and the current ship's upgraded stats; the shop the gold of a level.

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "engine/core/Event.h"
-#include "game/hub/MenuBaseData.h"
 #include "game/hub/MenuSaveData.h"
-#include "game/hub/ShopUpgrade.h"
+#include "game/hub/api/MenuBaseData.h"
+#include "game/hub/api/ShopUpgrade.h"
 
 namespace Quorvale::Hub {
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/core/JsonRecordFwd.h"
-#include "game/hub/AmmoTab.h"
-#include "game/hub/MenuTab.h"
-#include "game/ships/damage/ProjectileType.h"
+#include "game/hub/api/AmmoTab.h"
+#include "game/hub/api/MenuTab.h"
+#include "game/ships/api/ProjectileType.h"
 
 namespace Quorvale::Hub {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/hub/IMenuAddon.h"
+#include "game/hub/api/IMenuAddon.h"
 #include "game/hub/menus/ShopMenuUI.h"
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/presentation/menus/MenuInfo.h"

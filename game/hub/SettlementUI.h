@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/content/SpriteAsset.h"
-#include "game/hub/SettlementAddon.h"
+#include "game/hub/api/SettlementAddon.h"
 #include "game/hub/menus/HubMenuBase.h"
 #include "game/presentation/widgets/UISwitchMenu.h"
 

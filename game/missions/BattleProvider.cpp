@@ -2,15 +2,15 @@
 
 #include "engine/core/Object.h"
 #include "game/ai/ships/EnemyHealth.h"
+#include "game/missions/api/MissionEvents.h"
 #include "game/missions/battle/GameManager.h"
 #include "game/missions/endless/EndlessManager.h"
 #include "game/missions/endless/SettlementFortDefence.h"
 #include "game/missions/objectives/Mission.h"
-#include "game/missions/objectives/MissionEvents.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/ships/damage/PlayerHealth.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 void BattleProvider::ObjectiveComplete() {
     MissionEvents::ObjectiveComplete();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/missions/IBattle.h"
+#include "game/missions/api/IBattle.h"
 
 // The battle as the lower libraries reach it: the mission events, the current enemy's cargo,
 // the battle manager's chest flag and the fights the cheats end.

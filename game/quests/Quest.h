@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "game/quests/MainQuestID.h"
-#include "game/quests/QuestData.h"
-#include "game/quests/StoryQuestID.h"
+#include "game/quests/api/MainQuestID.h"
+#include "game/quests/api/QuestData.h"
+#include "game/quests/api/StoryQuestID.h"
 
 // One active quest at run time: the record it wraps (several wrappers may share one record,
 // and the profile's stored list holds the same records), its change notifications and whether

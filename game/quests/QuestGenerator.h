@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "engine/serial/Fields.h"
-#include "game/items/goods/InventoryItem.h"
-#include "game/quests/Factions.h"
-#include "game/quests/QuestData.h"
-#include "game/worldmap/LocationID.h"
+#include "game/items/api/InventoryItem.h"
+#include "game/quests/api/Factions.h"
+#include "game/quests/api/GeneratedQuest.h"
+#include "game/quests/api/QuestData.h"
+#include "game/worldmap/api/LocationID.h"
 
 class Quest;
 namespace MissionMap {
@@ -32,11 +33,7 @@ struct GeneratedQuestsInfo {
 class QuestGenerator {
 public:
     // One generated quest as the profile carries it.
-    struct generatedQuests {
-        std::shared_ptr<QuestData> quests;
-
-        SALTREIGN_RECORD("QuestGenerator+generatedQuests", quests)
-    };
+    using generatedQuests = GeneratedQuestRecord;
 
     static inline std::vector<GeneratedQuestsInfo> GeneratedQuestData;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/foundation/events/HubEvents.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 namespace Quorvale::UI {
 

@@ -10,7 +10,7 @@
 #include "game/quests/QuestLogEvents.h"
 #include "game/quests/QuestLogUI.h"
 #include "game/quests/QuestManager.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 namespace Quorvale::UI {
 

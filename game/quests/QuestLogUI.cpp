@@ -12,11 +12,11 @@
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/presentation/text/NotificationLogUI.h"
 #include "game/profile/account/Account.h"
-#include "game/quests/MainQuestline.h"
 #include "game/quests/QuestLogEvents.h"
 #include "game/quests/QuestManager.h"
-#include "game/quests/StoryQuestline.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/quests/api/MainQuestline.h"
+#include "game/quests/api/StoryQuestline.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 namespace Quorvale::UI {
 namespace {

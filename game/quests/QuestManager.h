@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/items/goods/InventoryType.h"
-#include "game/items/goods/ItemType.h"
-#include "game/quests/Factions.h"
+#include "game/items/api/InventoryType.h"
+#include "game/items/api/ItemType.h"
 #include "game/quests/Quest.h"
-#include "game/quests/QuestData.h"
-#include "game/worldmap/LocationID.h"
+#include "game/quests/api/Factions.h"
+#include "game/quests/api/QuestData.h"
+#include "game/worldmap/api/LocationID.h"
 
 class SettlementQuestMissionData;
 

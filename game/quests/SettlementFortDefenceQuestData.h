@@ -5,10 +5,10 @@
 
 #include "engine/core/Ref.h"
 #include "engine/serial/Fields.h"
-#include "game/quests/Factions.h"
 #include "game/quests/SettlementQuestData.h"
-#include "game/worldmap/LocationID.h"
-#include "game/worldmap/MissionMapState.h"
+#include "game/quests/api/Factions.h"
+#include "game/worldmap/api/LocationID.h"
+#include "game/worldmap/api/MissionMapState.h"
 
 namespace engine {
 class GameObject;

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/core/JsonRecordFwd.h"
-#include "game/economy/rewards/QuestRewardList.h"
+#include "game/economy/api/QuestRewardList.h"
 #include "game/quests/DialogueData.h"
-#include "game/quests/Factions.h"
-#include "game/quests/QuestData.h"
-#include "game/quests/SettlementGlobalData.h"
-#include "game/worldmap/LocationID.h"
+#include "game/quests/api/Factions.h"
+#include "game/quests/api/QuestData.h"
+#include "game/quests/api/SettlementGlobalData.h"
+#include "game/worldmap/api/LocationID.h"
 
 namespace MissionMap {
 class EnemyShipData;

@@ -8,13 +8,13 @@
 #include "engine/core/Sprite.h"
 #include "engine/core/Template.h"
 #include "game/quests/DialogueData.h"
-#include "game/quests/Factions.h"
-#include "game/quests/QuestData.h"
 #include "game/quests/SettlementQuestData.h"
+#include "game/quests/api/Factions.h"
+#include "game/quests/api/QuestData.h"
 #include "game/quests/governor/SettlementCollectQuest.h"
 #include "game/quests/governor/SettlementConvoyQuest.h"
 #include "game/quests/governor/SettlementCustomScenesQuest.h"
-#include "game/worldmap/LocationID.h"
+#include "game/worldmap/api/LocationID.h"
 
 // The definitions and runtime data of the governor quests that are fought out in a battle:
 // gathering drifting crew or cargo (collect, governor/SettlementCollectQuest.h), escorting a

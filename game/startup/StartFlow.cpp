@@ -2,15 +2,15 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/liveops/houseads/qv_interstitial.h"
-#include "game/presentation/IScreens.h"
+#include "game/presentation/api/IScreens.h"
 #include "game/presentation/loading/LoadingScreen.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/NewGame.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/CloudDatabase.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
-#include "game/quests/IQuestLines.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/quests/api/IQuestLines.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 void StartFlow::CountStart() {
     const int counter = engine::PlayerPrefs::GetInt("StartUpCounter", 0);

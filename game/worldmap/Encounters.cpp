@@ -6,13 +6,13 @@
 #include "engine/core/Random.h"
 #include "game/economy/core/RewardManager.h"
 #include "game/foundation/content/Database.h"
-#include "game/items/goods/InventoryType.h"
+#include "game/items/api/InventoryType.h"
 #include "game/items/goods/Stats.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/XpManager.h"
 #include "game/quests/QuestGenerator.h"
 #include "game/quests/QuestManager.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 #include "game/worldmap/GetGameplayNames.h"
 
 namespace MissionMap::Encounters {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/quests/Factions.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/quests/api/Factions.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 // The world map's constructors and operations of the encounter record (EnemyShipData): the
 // enemy generator, the battle missions' encounters and pay, the stat pass, the quest marks of

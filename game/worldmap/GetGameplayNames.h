@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/quests/Factions.h"
-#include "game/worldmap/LocationID.h"
+#include "game/quests/api/Factions.h"
+#include "game/worldmap/api/LocationID.h"
 
 // The game's two name services, without state: the display name of a map place and a random
 // name for an enemy ship of a faction.

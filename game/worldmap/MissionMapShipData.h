@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/quests/Factions.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/quests/api/Factions.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 namespace MissionMap {
 

@@ -2,12 +2,12 @@
 
 #include "game/foundation/content/Database.h"
 #include "game/profile/account/PlayerData.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 #include "game/ships/core/ShipProfile.h"
 #include "game/worldmap/Encounters.h"
-#include "game/worldmap/EnemyShipData.h"
-#include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/mapscene/locations/TreasureData.h"
+#include "game/worldmap/api/EnemyShipData.h"
+#include "game/worldmap/api/MissionMapEvents.h"
+#include "game/worldmap/mapscene/api/TreasureData.h"
 
 std::shared_ptr<MissionMap::EnemyShipData> WorldMapProvider::MakeEnemy(int level,
                                                                        Factions faction) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/worldmap/IWorldMap.h"
+#include "game/worldmap/api/IWorldMap.h"
 
 // The world map's answers: the encounter generator, the pending encounter and treasure of the
 // profile's scene-to-scene state, the current ship's spooky look and the port's cargo grids

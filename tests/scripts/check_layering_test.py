@@ -24,13 +24,13 @@ BASE = {
     "game/high/CMakeLists.txt": "# the harbour\nsaltreign_library(game_high\n  DEPS game_low engine_core)\n",
     "game/high/Harbour.h": '#pragma once\n#include "game/low/Hull.h"\n',
     "game/high/Harbour.cpp": '#include "game/high/Harbour.h"\n#include "engine/core/Component.h"\n',
-    "game/high/Tides.h": "#pragma once\nenum class Tide { Low, High };\n",
-    "game/high/IHarbour.h": '#pragma once\n#include "game/high/Tides.h"\n'
-                            "class IHarbour { public: virtual ~IHarbour() = default; };\n",
+    "game/high/api/Tides.h": "#pragma once\nenum class Tide { Low, High };\n",
+    "game/high/api/IHarbour.h": '#pragma once\n#include "game/high/api/Tides.h"\n'
+                                "class IHarbour { public: virtual ~IHarbour() = default; };\n",
 }
 
 
-def run(files, gaps="", targets=None):
+def run(files, gaps="", targets=None, extra_args=()):
     with tempfile.TemporaryDirectory() as root:
         for path, text in files.items():
             full = os.path.join(root, path)
@@ -60,16 +60,25 @@ def run(files, gaps="", targets=None):
             f.write(gaps)
         result = subprocess.run([sys.executable, CHECK, "--root", root, "--compile-db",
                                  os.path.join(root, "compile_commands.json"), "--gaps",
-                                 os.path.join(root, "gaps.txt")], capture_output=True, text=True)
+                                 os.path.join(root, "gaps.txt")] + list(extra_args),
+                                capture_output=True, text=True)
         return result.returncode, result.stdout + result.stderr
 
 
 class CheckLayeringTest(unittest.TestCase):
-    def test_a_clean_tree_passes_with_header_only_least_forms_from_above(self):
+    def test_a_clean_tree_passes_with_header_only_api_headers_from_above(self):
         files = dict(BASE)
-        files["game/low/Dock.cpp"] = '#include "game/high/IHarbour.h"\n#include "game/high/Tides.h"\n'
+        files["game/low/Dock.cpp"] = ('#include "game/high/api/IHarbour.h"\n'
+                                      '#include "game/high/api/Tides.h"\n')
         code, out = run(files)
         self.assertEqual(code, 0, out)
+        code, out = run(files, extra_args=["--list-upward"])
+        self.assertEqual(code, 0, out)
+        self.assertEqual(sorted(out.splitlines()), [
+            "game/high/api/IHarbour.h (game_low) includes game/high/api/Tides.h (game_high)",
+            "game/low/Dock.cpp (game_low) includes game/high/api/IHarbour.h (game_high)",
+            "game/low/Dock.cpp (game_low) includes game/high/api/Tides.h (game_high)",
+        ])
 
     def test_each_kind_of_gap_fails_and_names_the_file(self):
         cases = [
@@ -82,15 +91,32 @@ class CheckLayeringTest(unittest.TestCase):
               "game/low/Keel.cpp": '#include "game/high/Quay.h"\n'},
              "includes game/high/Quay.h: of library game_high"),
             ("a header-only component derived from another component",
-             {"game/high/Flag.h": '#pragma once\n#include "engine/core/Component.h"\n'
-                                  "class Banner : public engine::Behaviour {};\n"
-                                  "class Flag final : public Banner {};\n",
-              "game/low/Sail.h": '#pragma once\n#include "game/high/Flag.h"\n'},
-             "game/low/Sail.h (game_low) includes game/high/Flag.h: a component"),
-            ("a header-only header that includes a higher library's header",
-             {"game/high/Berth.h": '#pragma once\n#include "game/high/Harbour.h"\n',
-              "game/low/Keel.cpp": '#include "game/high/Berth.h"\n'},
-             "includes game/high/Berth.h: header-only, but it includes game/high/Harbour.h"),
+             {"game/high/api/Flag.h": '#pragma once\n#include "engine/core/Component.h"\n'
+                                      "class Banner : public engine::Behaviour {};\n"
+                                      "class Flag final : public Banner {};\n",
+              "game/low/Sail.h": '#pragma once\n#include "game/high/api/Flag.h"\n'},
+             "game/low/Sail.h (game_low) includes game/high/api/Flag.h: a component"),
+            ("a header-only api header that includes a higher library's header",
+             {"game/high/api/Berth.h": '#pragma once\n#include "game/high/Harbour.h"\n',
+              "game/low/Keel.cpp": '#include "game/high/api/Berth.h"\n'},
+             "includes game/high/api/Berth.h: header-only, but it includes game/high/Harbour.h"),
+            ("a header-only header of a higher library outside its api/ folder",
+             {"game/high/Moorings.h": "#pragma once\nenum class Mooring { Buoy, Quay };\n",
+              "game/low/Keel.cpp": '#include "game/high/Moorings.h"\n'},
+             "game/low/Keel.cpp (game_low) includes game/high/Moorings.h: of library game_high, "
+             "which game_low does not depend on; from above only the headers of an api/ folder"),
+            ("an api header that includes a header-only one outside api/",
+             {"game/high/Moorings.h": "#pragma once\nenum class Mooring { Buoy, Quay };\n",
+              "game/high/api/Berth.h": '#pragma once\n#include "game/high/Moorings.h"\n',
+              "game/low/Keel.cpp": '#include "game/high/api/Berth.h"\n'},
+             "header-only, but it includes game/high/Moorings.h (of library game_high"),
+            ("an api header that a .cpp implements",
+             {"game/high/api/Wharf.h": "#pragma once\nint Wharf();\n",
+              "game/high/api/Wharf.cpp": '#include "game/high/api/Wharf.h"\nint Wharf() { return 1; }\n'},
+             "game/high/api/Wharf.cpp: an api/ folder holds headers only"),
+            ("a build file in an api/ folder",
+             {"game/high/api/CMakeLists.txt": "# nothing\n"},
+             "game/high/api/CMakeLists.txt: an api/ folder holds headers only"),
             ("our own header in angle brackets",
              {"game/high/Pier.cpp": "#include <game/low/Hull.h>\n"},
              "game/high/Pier.cpp includes <game/low/Hull.h>"),

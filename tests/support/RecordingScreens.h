@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/presentation/IScreens.h"
+#include "game/presentation/api/IScreens.h"
 
 // The screens for a test of a library below them: every request is recorded, message windows
 // answer the id "message-<n>", the back-key table keeps its handlers by priority, and texts are

@@ -16,7 +16,7 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SaveMeta.h"
 #include "game/profile/save/SaveTypes.h"
-#include "game/worldmap/MapLocationSaveData.h"
+#include "game/worldmap/api/MapLocationSaveData.h"
 #include "tools/fuzz/FuzzFiles.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "game/net/DivisionsData.h"
+#include "game/net/api/DivisionsData.h"
 
 namespace matchserver {
 

@@ -15,7 +15,7 @@
 #include "game/economy/chests/TreasureMenuButton.h"
 #include "game/economy/chests/TreasureNotificationUI.h"
 #include "game/foundation/content/SpriteAsset.h"
-#include "game/liveops/store/IShop.h"
+#include "game/liveops/api/IShop.h"
 #include "game/presentation/menus/MenuButton.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"

@@ -24,8 +24,8 @@
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/presentation/screen/ConeDrawer.h"
+#include "game/ships/api/SlotType.h"
 #include "game/ships/core/BattleLayers.h"
-#include "game/ships/weapons/SlotType.h"
 
 namespace content::AiShipParts {
 

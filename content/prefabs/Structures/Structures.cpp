@@ -20,9 +20,9 @@
 #include "game/ai/ships/EnemyHealth.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/content/EnemyShipData.h"
+#include "game/ships/api/SlotType.h"
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/core/ShipObject.h"
-#include "game/ships/weapons/SlotType.h"
 
 namespace content {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector2.h"
-#include "game/economy/core/CurrencyType.h"
+#include "game/economy/api/CurrencyType.h"
 
 namespace engine {
 class GameObject;

@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/content/SpriteAsset.h"
-#include "game/hub/MenuBaseData.h"
+#include "game/hub/api/MenuBaseData.h"
 #include "game/items/equipment/EquipmentStats.h"
 #include "game/items/equipment/fitting/BuyAmmoPage.h"
 #include "game/items/equipment/fitting/BuyPowerUpPopupUI.h"

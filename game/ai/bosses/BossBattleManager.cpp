@@ -11,13 +11,13 @@
 #include "engine/tween/Tweens.h"
 #include "game/economy/core/RewardManager.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/items/goods/InventoryItem.h"
+#include "game/items/api/InventoryItem.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/account/XpManager.h"
 #include "game/ships/damage/PlayerHealth.h"
 #include "game/worldmap/Encounters.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 namespace Quorvale::Saltreign::Bosses {
 

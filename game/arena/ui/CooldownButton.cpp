@@ -4,8 +4,8 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
+#include "game/items/api/SkillUpgradeItemData.h"
 #include "game/items/upgrades/BaseUpgradeItem.h"
-#include "game/items/upgrades/SkillUpgradeItemData.h"
 #include "game/profile/account/Account.h"
 
 namespace Tindrel::Networking {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
-#include "game/items/upgrades/SkillNames.h"
+#include "game/items/api/SkillNames.h"
 #include "game/presentation/widgets/UIButton.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include "engine/core/RecordFields.h"
 #include "engine/core/Vector3.h"
 #include "game/economy/achievements/AchievementData.h"
-#include "game/economy/rewards/QuestRewardList.h"
+#include "game/economy/api/QuestRewardList.h"
 #include "game/foundation/scenes/SceneState.h"
 
 namespace Quorvale::Achievements {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/ContentRecord.h"
-#include "game/economy/rewards/QuestRewardList.h"
+#include "game/economy/api/QuestRewardList.h"
 
 namespace Quorvale::Achievements {
 

@@ -7,7 +7,7 @@
 #include "engine/core/ContentRecord.h"
 #include "engine/core/Template.h"
 #include "game/economy/achievements/AchievementConditionData.h"
-#include "game/economy/rewards/QuestRewardList.h"
+#include "game/economy/api/QuestRewardList.h"
 
 namespace Quorvale::Achievements {
 

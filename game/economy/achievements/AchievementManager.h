@@ -11,7 +11,7 @@
 #include "engine/core/Event.h"
 #include "game/economy/achievements/AchievementCondition.h"
 #include "game/economy/achievements/AchievementData.h"
-#include "game/economy/rewards/QuestRewardList.h"
+#include "game/economy/api/QuestRewardList.h"
 #include "game/foundation/core/Singleton.h"
 
 namespace Quorvale::Achievements {

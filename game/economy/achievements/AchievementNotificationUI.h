@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "game/economy/achievements/AchievementCondition.h"
-#include "game/hub/MenuBaseData.h"
+#include "game/hub/api/MenuBaseData.h"
 #include "game/presentation/widgets/UIButton.h"
 
 namespace Quorvale::Achievements {

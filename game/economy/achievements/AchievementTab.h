@@ -7,7 +7,7 @@
 #include "engine/core/JsonRecordFwd.h"
 #include "game/economy/achievements/AchievementData.h"
 #include "game/foundation/core/ResourceProperty.h"
-#include "game/hub/MenuTab.h"
+#include "game/hub/api/MenuTab.h"
 
 namespace Quorvale::Achievements {
 

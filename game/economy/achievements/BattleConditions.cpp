@@ -8,7 +8,7 @@
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/quests/factions/NationsManager.h"
 #include "game/ships/damage/Health.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 namespace Quorvale::Achievements {
 

@@ -6,9 +6,9 @@
 
 #include "game/economy/achievements/ConditionKinds.h"
 #include "game/foundation/content/ShipType.h"
-#include "game/quests/Factions.h"
-#include "game/ships/damage/SpecialType.h"
-#include "game/worldmap/TreasureHuntType.h"
+#include "game/quests/api/Factions.h"
+#include "game/ships/api/SpecialType.h"
+#include "game/worldmap/api/TreasureHuntType.h"
 
 namespace engine {
 class Transform;

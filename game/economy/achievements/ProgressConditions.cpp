@@ -6,9 +6,9 @@
 #include "engine/serial/TypeRegistry.h"
 #include "game/economy/achievements/AchievementManager.h"
 #include "game/hub/BuildingProgress.h"
-#include "game/hub/MenuBaseData.h"
-#include "game/quests/QuestData.h"
+#include "game/hub/api/MenuBaseData.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/api/QuestData.h"
 #include "game/quests/governor/governorpage/SettlementQuestsTab.h"
 
 namespace Quorvale::Achievements {

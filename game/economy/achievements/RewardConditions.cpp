@@ -5,10 +5,10 @@
 #include <typeinfo>
 
 #include "game/economy/achievements/AchievementManager.h"
+#include "game/economy/api/TreasureChest.h"
+#include "game/economy/api/TreasureItem.h"
 #include "game/economy/chests/OpenTreasureAnimation.h"
 #include "game/economy/chests/TreasureCatalogue.h"
-#include "game/economy/chests/TreasureChest.h"
-#include "game/economy/chests/TreasureItem.h"
 #include "game/economy/chests/TreasureKinds.h"
 #include "game/economy/core/ChristmasTreePage.h"
 #include "game/economy/wheel/DailySpin.h"
@@ -17,10 +17,10 @@
 #include "game/foundation/core/UtilityFunctions.h"
 #include "game/foundation/events/EconomyEvents.h"
 #include "game/foundation/events/HubEvents.h"
-#include "game/hub/shipyard/ShipStats.h"
+#include "game/hub/api/ShipStats.h"
 #include "game/items/equipment/fitting/BuyAmmoPage.h"
-#include "game/ships/core/PlayerShipData.h"
-#include "game/ships/weapons/ProjectileData.h"
+#include "game/ships/api/PlayerShipData.h"
+#include "game/ships/api/ProjectileData.h"
 
 namespace Quorvale::Achievements {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/economy/achievements/ConditionKinds.h"
-#include "game/items/goods/InventoryItem.h"
-#include "game/items/goods/InventoryType.h"
-#include "game/ships/damage/ProjectileType.h"
+#include "game/items/api/InventoryItem.h"
+#include "game/items/api/InventoryType.h"
+#include "game/ships/api/ProjectileType.h"
 
 class TreasureItem;
 

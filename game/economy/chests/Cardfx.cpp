@@ -10,7 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/economy/chests/TreasureItem.h"
+#include "game/economy/api/TreasureItem.h"
 #include "game/foundation/content/SpriteAsset.h"
 #include "game/foundation/core/UtilityFunctions.h"
 #include "game/presentation/audio/AudioManager.h"

@@ -20,12 +20,12 @@
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/liveops/store/IAPManager.h"
-#include "game/missions/IBattle.h"
+#include "game/missions/api/IBattle.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/time/ProtectedTime.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 
 namespace Quorvale::MiniGames::Treasury {
 

@@ -9,8 +9,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+#include "game/economy/api/TreasureInfoSaveData.h"
 #include "game/economy/chests/TreasureCatalogue.h"
-#include "game/economy/chests/TreasureInfoSaveData.h"
 
 namespace engine {
 class GameObject;

@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/tween/Tween.h"
-#include "game/economy/chests/TreasureInfo.h"
+#include "game/economy/api/TreasureInfo.h"
 
 namespace engine {
 class Animator;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/economy/chests/TreasureInfo.h"
-#include "game/economy/chests/TreasuryItemsData.h"
+#include "game/economy/api/TreasureInfo.h"
+#include "game/economy/api/TreasuryItemsData.h"
 
 class DatabaseFields;
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Vector4.h"
-#include "game/economy/chests/TreasureItem.h"
-#include "game/items/goods/ItemType.h"
-#include "game/ships/damage/ProjectileType.h"
+#include "game/economy/api/TreasureItem.h"
+#include "game/items/api/ItemType.h"
+#include "game/ships/api/ProjectileType.h"
 
 // The kinds of chest contents. Each is a content template of the catalogue; Clone copies it
 // member-wise and TypeName gives the full kind name that chests list.

@@ -9,7 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/economy/chests/TreasureInfo.h"
+#include "game/economy/api/TreasureInfo.h"
 
 namespace engine {
 class AsyncOperation;

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
-#include "game/economy/core/CurrencyProperty.h"
+#include "game/economy/api/CurrencyProperty.h"
 #include "game/economy/core/TimedRewardClock.h"
 #include "game/economy/rewards/ChestReward.h"
 #include "game/liveops/ads/VideoAdHandler.h"

@@ -7,8 +7,8 @@
 #include "engine/core/StaticState.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
+#include "game/economy/api/CurrencyProperty.h"
 #include "game/economy/core/CurrencyAnim.h"
-#include "game/economy/core/CurrencyProperty.h"
 #include "game/foundation/core/UtilityFunctions.h"
 #include "game/profile/account/Account.h"
 

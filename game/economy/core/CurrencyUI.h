@@ -11,7 +11,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "game/economy/core/CurrencyType.h"
+#include "game/economy/api/CurrencyType.h"
 
 class Account;
 class CurrencyAnim;

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/core/UtilityFunctions.h"
-#include "game/liveops/store/IShop.h"
+#include "game/liveops/api/IShop.h"
 #include "game/profile/account/Account.h"
 
 namespace {

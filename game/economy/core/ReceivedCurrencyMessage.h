@@ -9,7 +9,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/economy/core/CurrencyType.h"
+#include "game/economy/api/CurrencyType.h"
 
 // The panel that tells the player how much free gold or how many free gems arrived.
 class ReceivedCurrencyMessage : public engine::Behaviour {

@@ -11,7 +11,7 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/content/StatsModifierBase.h"
 #include "game/foundation/content/StatsModifiere.h"
-#include "game/hub/shipyard/ShipStats.h"
+#include "game/hub/api/ShipStats.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/XpManager.h"
 

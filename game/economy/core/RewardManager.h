@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "game/economy/core/NetworkReward.h"
-#include "game/hub/shipyard/UpgradeSlotType.h"
-#include "game/items/goods/GlobalStats.h"
-#include "game/items/goods/InventoryItem.h"
-#include "game/items/goods/ItemTier.h"
-#include "game/items/goods/ItemType.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/hub/api/UpgradeSlotType.h"
+#include "game/items/api/GlobalStats.h"
+#include "game/items/api/InventoryItem.h"
+#include "game/items/api/ItemTier.h"
+#include "game/items/api/ItemType.h"
+#include "game/ships/api/PlayerShipData.h"
 
 class ShipStats;
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/hub/MenuTab.h"
+#include "game/hub/api/MenuTab.h"
 
 namespace Quorvale::Hub {
 

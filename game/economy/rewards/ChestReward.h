@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/economy/rewards/QuestReward.h"
+#include "game/economy/api/QuestReward.h"
 
 // Chests of one kind of the chest catalogue, opened in the treasure room. Chests combine: in a
 // list they are opened (and their contents granted) when the claim plan is built, and shown

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/economy/rewards/QuestReward.h"
+#include "game/economy/api/QuestReward.h"
 
 // Flags of the content catalogue, unlocked into "FlagUnlocks" (shared with the harbour's flag
 // pages) and shown in the treasure room in the chest `Treasure`. Flags combine with chests.

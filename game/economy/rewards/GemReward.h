@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/economy/rewards/QuestReward.h"
+#include "game/economy/api/QuestReward.h"
 
 // Gems: the claim adds the amount with its flying icons, then completes 1 s later.
 class GemReward : public QuestReward {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/economy/rewards/QuestReward.h"
+#include "game/economy/api/QuestReward.h"
 
 class IAPProduct;
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/i18n/LocalizationManager.h"
-#include "game/economy/core/CurrencyProperty.h"
+#include "game/economy/api/CurrencyProperty.h"
 #include "game/economy/rewards/RewardClaims.h"
 #include "game/foundation/core/UtilityFunctions.h"
 #include "game/profile/account/Account.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/economy/rewards/QuestReward.h"
+#include "game/economy/api/QuestReward.h"
 
 // Gold: a fixed amount, or with UseXpMultiply the amount times the player's shown level
 // (level + 1), kept between the minimum and the maximum when the maximum is above 0 (unclamped

@@ -6,7 +6,7 @@
 
 #include "engine/serial/RecordValues.h"
 #include "engine/serial/Xml.h"
-#include "game/economy/rewards/QuestReward.h"
+#include "game/economy/api/QuestReward.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
 // What the reward kinds share: their delays on real time, the treasure-room visits of the kinds

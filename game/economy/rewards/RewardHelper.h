@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Vector3.h"
-#include "game/economy/rewards/QuestRewardList.h"
+#include "game/economy/api/QuestRewardList.h"
 
 // Pays a list of rewards at once, in one save, merging the rewards that share a presentation:
 // all chests, flags and products of a list (one combine id) open together in one treasure-room

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/economy/rewards/QuestReward.h"
+#include "game/economy/api/QuestReward.h"
 #include "game/foundation/content/DatabaseFields.h"
 
 // A group of ship skins, unlocked into "SkinUnlocksGroups" (read by the harbour's skin pages);

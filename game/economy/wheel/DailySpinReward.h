@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/economy/rewards/QuestReward.h"
+#include "game/economy/api/QuestReward.h"
 
 // Free spins of the daily wheel as a quest, achievement or mission reward: a live daily wheel
 // counts them at once; without one they go to its saved counter (2 when none is saved). The

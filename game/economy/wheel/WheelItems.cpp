@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/i18n/LocalizationManager.h"
-#include "game/economy/core/CurrencyProperty.h"
+#include "game/economy/api/CurrencyProperty.h"
 #include "game/economy/wheel/DailySpin.h"
 #include "game/foundation/core/UtilityFunctions.h"
 #include "game/liveops/config/AnalyticsManager.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/items/harbourtown/Boost.h"
+#include "game/items/harbourtown/api/Boost.h"
 
 // The boost rules that upgrade and commander assets share.
 namespace BoostSet {

@@ -6,7 +6,7 @@
 
 #include "engine/core/JsonRecordFwd.h"
 #include "game/foundation/content/SpriteAsset.h"
-#include "game/items/harbourtown/Boost.h"
+#include "game/items/harbourtown/api/Boost.h"
 
 // A commander asset: portraits, shop data and per-slot boosts. The catalogue finds a commander
 // by the asset's own name, not by Name.

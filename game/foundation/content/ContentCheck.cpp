@@ -13,7 +13,7 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/content/EnemyShipData.h"
 #include "game/foundation/content/IHullTemplate.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 
 namespace ContentCheck {
 namespace {

@@ -12,9 +12,9 @@
 #include "game/foundation/content/IHullTemplate.h"
 #include "game/foundation/content/SettlementName.h"
 #include "game/foundation/core/UtilityFunctions.h"
-#include "game/hub/SettlementAddon.h"
-#include "game/profile/IProfile.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/hub/api/SettlementAddon.h"
+#include "game/profile/api/IProfile.h"
+#include "game/ships/api/PlayerShipData.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "engine/core/Vector3.h"
 #include "game/foundation/content/SpriteAsset.h"
 #include "game/foundation/content/StatsModifierBase.h"
-#include "game/items/goods/NetworkEntityStatsMod.h"
-#include "game/ships/core/ShipClass.h"
-#include "game/ships/damage/ProjectileType.h"
-#include "game/ships/weapons/SlotType.h"
+#include "game/items/api/NetworkEntityStatsMod.h"
+#include "game/ships/api/ProjectileType.h"
+#include "game/ships/api/ShipClass.h"
+#include "game/ships/api/SlotType.h"
 
 // The content asset of one ship form: looks, gun groups, anchor and stat modifiers. The player
 // form (PlayerShipData) and the enemy form (EnemyShipData) derive from it; it is never made on

@@ -6,8 +6,8 @@
 
 #include "engine/core/JsonRecordFwd.h"
 #include "game/foundation/content/SpriteAsset.h"
-#include "game/items/harbourtown/Boost.h"
-#include "game/worldmap/TreasureID.h"
+#include "game/items/harbourtown/api/Boost.h"
+#include "game/worldmap/api/TreasureID.h"
 
 // A ship-upgrade asset (sail and gun upgrades): shop data and a list of per-slot boosts.
 class StatsModifiere : public engine::ContentRecord {

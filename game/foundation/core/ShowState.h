@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/foundation/core/StateBase.h"
-#include "game/presentation/menus/IScreen.h"
+#include "game/presentation/api/IScreen.h"
 
 // The two screen states of an information overlay: entering one shows, or hides, the held
 // screen (nothing when none is held). The screen is not owned.

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/presentation/menus/LostFocusState.h"
+#include "game/presentation/api/LostFocusState.h"
 
 void EventManager::ShowVictoryAnimation(std::function<void()> cb) {
     // From here on a focus loss no longer opens the settings menu, listener or not.

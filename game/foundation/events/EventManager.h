@@ -11,14 +11,14 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
-#include "game/arena/PickupType.h"
+#include "game/arena/api/PickupType.h"
 #include "game/foundation/content/ShipType.h"
 #include "game/foundation/events/EventSlot.h"
 #include "game/foundation/events/HandlerTypes.h"
 #include "game/foundation/events/HubMacros.h"
-#include "game/items/goods/InventoryItem.h"
-#include "game/ships/damage/ProjectileType.h"
-#include "game/ships/damage/SpecialType.h"
+#include "game/items/api/InventoryItem.h"
+#include "game/ships/api/ProjectileType.h"
+#include "game/ships/api/SpecialType.h"
 
 class Health;
 

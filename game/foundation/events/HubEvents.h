@@ -6,10 +6,10 @@
 #include "game/foundation/events/EventSlot.h"
 #include "game/foundation/events/HandlerTypes.h"
 #include "game/foundation/events/HubMacros.h"
-#include "game/hub/BuildingType.h"
-#include "game/items/goods/InventoryItem.h"
-#include "game/items/goods/InventoryType.h"
-#include "game/items/goods/ItemType.h"
+#include "game/hub/api/BuildingType.h"
+#include "game/items/api/InventoryItem.h"
+#include "game/items/api/InventoryType.h"
+#include "game/items/api/ItemType.h"
 
 // Every event of the harbour-hub hub, in one table (rows as in EventManager.h; this hub has no
 // request events and no raiser that does more than raise).

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "game/foundation/quality/QualityManager.h"
-#include "game/presentation/IScreens.h"
-#include "game/profile/IProfile.h"
+#include "game/presentation/api/IScreens.h"
+#include "game/profile/api/IProfile.h"
 
 namespace Quorvale::Quality::UI {
 

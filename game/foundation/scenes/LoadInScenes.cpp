@@ -10,12 +10,12 @@
 #include "engine/tween/Tweens.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/DifficultyLevel.h"
-#include "game/liveops/ads/IAdverts.h"
-#include "game/liveops/store/IShop.h"
-#include "game/presentation/IScreens.h"
-#include "game/profile/save/ISaveStore.h"
-#include "game/quests/IQuestLines.h"
-#include "game/worldmap/IWorldMap.h"
+#include "game/liveops/api/IAdverts.h"
+#include "game/liveops/api/IShop.h"
+#include "game/presentation/api/IScreens.h"
+#include "game/profile/api/ISaveStore.h"
+#include "game/quests/api/IQuestLines.h"
+#include "game/worldmap/api/IWorldMap.h"
 
 namespace {
 

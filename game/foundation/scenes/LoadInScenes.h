@@ -11,7 +11,7 @@
 #include "game/foundation/events/EventSlot.h"
 #include "game/foundation/events/HandlerTypes.h"
 #include "game/foundation/scenes/SceneState.h"
-#include "game/worldmap/MissionMapState.h"
+#include "game/worldmap/api/MissionMapState.h"
 
 namespace engine::bt {
 template <typename T>

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/hub/shipyard/GarageMenu.h"
 #include "game/presentation/widgets/UISwitchMenu.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 
 namespace Quorvale::Hub {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "engine/tween/Tween.h"
-#include "game/hub/camera/CameraSetting.h"
+#include "game/hub/api/CameraSetting.h"
 #include "game/hub/camera/CameraTouchPanel.h"
 
 namespace Quorvale::Hub {

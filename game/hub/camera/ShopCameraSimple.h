@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
-#include "game/hub/camera/CameraSetting.h"
+#include "game/hub/api/CameraSetting.h"
 #include "game/hub/camera/CameraTouchPanel.h"
 
 namespace Quorvale::Hub {

@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/hub/camera/CameraSetting.h"
+#include "game/hub/api/CameraSetting.h"
 #include "game/hub/camera/ShopCamera.h"
 
 namespace Quorvale::Hub {

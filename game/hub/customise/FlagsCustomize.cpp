@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/hub/BuildingProgress.h"
-#include "game/hub/shipyard/ShipStats.h"
+#include "game/hub/api/ShipStats.h"
 
 namespace Quorvale::Hub {
 

@@ -9,11 +9,11 @@
 #include "engine/ui/Shadow.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/BuildingProgress.h"
+#include "game/hub/api/ShipStats.h"
 #include "game/hub/customise/FlagListItem.h"
 #include "game/hub/shipyard/GarageMenu.h"
 #include "game/hub/shipyard/GaragePlayer.h"
-#include "game/hub/shipyard/ShipStats.h"
-#include "game/items/goods/GlobalStats.h"
+#include "game/items/api/GlobalStats.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/profile/account/Account.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "game/foundation/content/Database.h"
-#include "game/hub/customise/FlagsTab.h"
+#include "game/hub/customise/api/FlagsTab.h"
 #include "game/items/equipment/fitting/BuySelectListPage.h"
 
 class GlobalStats;

@@ -4,9 +4,9 @@
 
 #include "game/foundation/core/SerializeToString.h"
 #include "game/hub/BuildingProgress.h"
-#include "game/hub/shipyard/ShipStats.h"
+#include "game/hub/api/ShipStats.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 
 namespace Quorvale::Hub {
 

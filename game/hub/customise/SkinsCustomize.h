@@ -6,7 +6,7 @@
 
 #include "game/foundation/content/Database.h"
 #include "game/hub/customise/CustomiseBrowser.h"
-#include "game/hub/customise/FlagsTab.h"
+#include "game/hub/customise/api/FlagsTab.h"
 
 namespace Quorvale::Hub {
 

@@ -7,8 +7,8 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/BuildingProgress.h"
+#include "game/items/api/GlobalStats.h"
 #include "game/items/equipment/fitting/UpgradeListItem.h"
-#include "game/items/goods/GlobalStats.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/profile/account/Account.h"
 

@@ -11,7 +11,7 @@
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/market/MarketMath.h"
-#include "game/items/goods/GlobalStats.h"
+#include "game/items/api/GlobalStats.h"
 #include "game/items/goods/InventoryBehaviour.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/presentation/menus/MenuInfo.h"

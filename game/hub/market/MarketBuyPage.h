@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/hub/market/MarketCurrentItem.h"
 #include "game/hub/market/MarketResourceList.h"
-#include "game/items/goods/InventoryItem.h"
-#include "game/items/goods/InventoryType.h"
+#include "game/items/api/InventoryItem.h"
+#include "game/items/api/InventoryType.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/presentation/widgets/UIToggleGroup.h"
 

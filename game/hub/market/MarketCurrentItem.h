@@ -10,7 +10,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/items/goods/ItemType.h"
+#include "game/items/api/ItemType.h"
 #include "game/presentation/widgets/UIButton.h"
 
 namespace Quorvale::UI {

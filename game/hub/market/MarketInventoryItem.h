@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/core/RecordFields.h"
-#include "game/items/goods/InventoryItem.h"
+#include "game/items/api/InventoryItem.h"
 
 namespace Quorvale::Hub {
 

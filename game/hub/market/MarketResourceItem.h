@@ -10,7 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/items/goods/ItemStats.h"
+#include "game/items/api/ItemStats.h"
 #include "game/presentation/widgets/UIButton.h"
 
 namespace Quorvale::Hub {

@@ -11,7 +11,7 @@
 #include "game/foundation/content/Database.h"
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/market/MarketMath.h"
-#include "game/items/goods/GlobalStats.h"
+#include "game/items/api/GlobalStats.h"
 #include "game/quests/factions/NationsManager.h"
 
 namespace Quorvale::Hub {

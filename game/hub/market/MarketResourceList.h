@@ -8,15 +8,15 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
-#include "game/hub/SettlementAddon.h"
-#include "game/hub/market/MarketBuyTab.h"
+#include "game/hub/api/MarketBuyTab.h"
+#include "game/hub/api/SettlementAddon.h"
 #include "game/hub/market/MarketResourceItem.h"
 #include "game/hub/market/MarketStock.h"
 #include "game/hub/market/MarketTier.h"
 #include "game/hub/menus/PageBase.h"
-#include "game/items/goods/InventoryItem.h"
-#include "game/items/goods/ItemStats.h"
-#include "game/quests/Factions.h"
+#include "game/items/api/InventoryItem.h"
+#include "game/items/api/ItemStats.h"
+#include "game/quests/api/Factions.h"
 
 namespace Quorvale::Hub {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/hub/market/MarketBuyTab.h"
+#include "game/hub/api/MarketBuyTab.h"
 #include "game/hub/market/MarketInventoryItem.h"
-#include "game/items/goods/InventoryType.h"
+#include "game/items/api/InventoryType.h"
 
 class GlobalStats;
 

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
-#include "game/hub/MenuBaseData.h"
+#include "game/hub/api/MenuBaseData.h"
 
 namespace Quorvale::Hub {
 

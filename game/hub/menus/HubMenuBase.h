@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "game/hub/IMenuData.h"
-#include "game/hub/MenuBaseData.h"
+#include "game/hub/api/MenuBaseData.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/presentation/widgets/UISwitchMenu.h"
 

@@ -10,8 +10,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/hub/MenuBaseData.h"
-#include "game/hub/camera/CameraSetting.h"
+#include "game/hub/api/CameraSetting.h"
+#include "game/hub/api/MenuBaseData.h"
 #include "game/presentation/screen/IWorldUIObject.h"
 #include "game/presentation/widgets/UIButton.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "game/hub/IMenuData.h"
-#include "game/hub/MenuBaseData.h"
+#include "game/hub/api/MenuBaseData.h"
 
 namespace Quorvale::Hub {
 

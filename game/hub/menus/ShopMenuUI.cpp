@@ -6,7 +6,7 @@
 #include "engine/core/Template.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
-#include "game/hub/ShopData.h"
+#include "game/hub/api/ShopData.h"
 #include "game/hub/menus/HubMenuBase.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/menus/MenuUtilitys.h"

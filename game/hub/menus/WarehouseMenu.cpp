@@ -7,7 +7,7 @@
 #include "engine/core/Mathf.h"
 #include "game/foundation/content/Database.h"
 #include "game/hub/BuildingProgress.h"
-#include "game/items/goods/GlobalStats.h"
+#include "game/items/api/GlobalStats.h"
 #include "game/profile/account/Account.h"
 
 namespace Quorvale::Hub {

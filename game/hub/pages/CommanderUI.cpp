@@ -13,7 +13,7 @@
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/menus/HubTexts.h"
-#include "game/items/goods/GlobalStats.h"
+#include "game/items/api/GlobalStats.h"
 #include "game/profile/account/Account.h"
 
 namespace Quorvale::Hub {

@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/hub/IMenuData.h"
-#include "game/hub/MenuBaseData.h"
-#include "game/items/harbourtown/Boost.h"
+#include "game/hub/api/MenuBaseData.h"
+#include "game/items/harbourtown/api/Boost.h"
 #include "game/presentation/widgets/UIButton.h"
 
 class CommanderDataObject;

@@ -9,10 +9,10 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/BuildingProgress.h"
+#include "game/hub/api/ShipStats.h"
 #include "game/hub/menus/HubTexts.h"
-#include "game/hub/shipyard/ShipStats.h"
 #include "game/profile/account/Account.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 
 namespace Quorvale::Hub {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/hub/IMenuData.h"
-#include "game/hub/MenuBaseData.h"
+#include "game/hub/api/MenuBaseData.h"
 #include "game/presentation/widgets/UIButton.h"
 
 namespace Quorvale::Hub {

@@ -2,8 +2,8 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/tween/UiTweens.h"
+#include "game/items/api/BaseUpgradeItemData.h"
 #include "game/items/upgrades/BaseUpgradeItem.h"
-#include "game/items/upgrades/BaseUpgradeItemData.h"
 #include "game/profile/account/Account.h"
 
 namespace Quorvale::Hub {

@@ -12,7 +12,7 @@
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/profile/account/Account.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 
 namespace Quorvale::Hub {
 

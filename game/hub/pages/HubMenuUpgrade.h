@@ -12,11 +12,11 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/hub/IMenuData.h"
-#include "game/hub/MenuBaseData.h"
-#include "game/items/goods/InventoryItem.h"
+#include "game/hub/api/MenuBaseData.h"
+#include "game/items/api/InventoryItem.h"
 #include "game/presentation/widgets/ButtonStateGroup.h"
 #include "game/presentation/widgets/UIButton.h"
-#include "game/worldmap/TreasureID.h"
+#include "game/worldmap/api/TreasureID.h"
 
 class HubResourceItem;
 

@@ -9,9 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/items/goods/ItemType.h"
+#include "game/items/api/ItemType.h"
 #include "game/presentation/widgets/UIButton.h"
-#include "game/worldmap/TreasureID.h"
+#include "game/worldmap/api/TreasureID.h"
 
 namespace Quorvale::Hub {
 

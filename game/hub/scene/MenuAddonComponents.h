@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "game/hub/IMenuAddon.h"
-#include "game/hub/MusicAddon.h"
+#include "game/hub/api/IMenuAddon.h"
+#include "game/hub/api/MusicAddon.h"
 
 namespace Quorvale::Hub {
 

@@ -14,10 +14,10 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/BuildingProgress.h"
+#include "game/hub/api/ShipStats.h"
 #include "game/hub/camera/ShopCamera.h"
 #include "game/hub/shipyard/RequirementHandler.h"
-#include "game/hub/shipyard/ShipStats.h"
-#include "game/items/goods/GlobalStats.h"
+#include "game/items/api/GlobalStats.h"
 #include "game/items/goods/InventoryBehaviour.h"
 #include "game/items/goods/WarehouseInventory.h"
 #include "game/liveops/config/AnalyticsManager.h"
@@ -25,7 +25,7 @@
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/menus/MessageType.h"
 #include "game/profile/account/Account.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 
 namespace Quorvale::Garage {
 

@@ -10,13 +10,13 @@
 #include "engine/core/Template.h"
 #include "engine/core/Vector3.h"
 #include "engine/ui/Text.h"
-#include "game/economy/core/CurrencyType.h"
+#include "game/economy/api/CurrencyType.h"
 #include "game/hub/IMenuData.h"
-#include "game/hub/MenuBaseData.h"
+#include "game/hub/api/MenuBaseData.h"
+#include "game/hub/api/ShipyardTab.h"
 #include "game/hub/shipyard/GaragePlayer.h"
 #include "game/hub/shipyard/ItemSelect.h"
-#include "game/hub/shipyard/ShipyardTab.h"
-#include "game/items/goods/InventoryItem.h"
+#include "game/items/api/InventoryItem.h"
 
 namespace Quorvale::UI {
 class MenuInfo;

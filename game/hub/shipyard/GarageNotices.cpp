@@ -7,12 +7,12 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/BuildingProgress.h"
+#include "game/hub/api/ShipStats.h"
 #include "game/hub/shipyard/GarageMenu.h"
 #include "game/hub/shipyard/GaragePlayer.h"
-#include "game/hub/shipyard/ShipStats.h"
 #include "game/presentation/menus/MenuUtilitys.h"
 #include "game/presentation/widgets/UIButton.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 
 namespace Quorvale::Garage {
 

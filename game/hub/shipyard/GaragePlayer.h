@@ -6,8 +6,8 @@
 
 #include "engine/core/Template.h"
 #include "engine/tween/Tween.h"
+#include "game/hub/api/UpgradeSlotType.h"
 #include "game/hub/shipyard/IGarageItem.h"
-#include "game/hub/shipyard/UpgradeSlotType.h"
 #include "game/ships/core/CharacterShip.h"
 
 namespace engine {

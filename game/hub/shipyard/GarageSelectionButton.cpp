@@ -4,8 +4,8 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/core/UtilityFunctions.h"
 #include "game/hub/shipyard/GaragePlayer.h"
-#include "game/items/goods/GlobalStats.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/items/api/GlobalStats.h"
+#include "game/ships/api/PlayerShipData.h"
 
 namespace Quorvale::Garage {
 

@@ -4,11 +4,11 @@
 
 #include "engine/core/CloneMap.h"
 #include "game/hub/BuildingProgress.h"
+#include "game/hub/api/ShipStats.h"
 #include "game/hub/shipyard/GarageMenu.h"
 #include "game/hub/shipyard/GaragePlayer.h"
-#include "game/hub/shipyard/ShipStats.h"
 #include "game/profile/account/Account.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 #include "game/worldmap/legendary/LegendaryShipSaveDataHelper.h"
 
 namespace Quorvale::Garage {

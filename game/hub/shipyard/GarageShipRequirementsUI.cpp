@@ -5,7 +5,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "game/hub/shipyard/GaragePlayer.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 
 namespace Quorvale::Garage {
 

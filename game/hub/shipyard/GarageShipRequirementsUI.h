@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/hub/api/UnlockType.h"
 #include "game/hub/shipyard/GarageSelectionButton.h"
-#include "game/hub/shipyard/UnlockType.h"
 
 namespace Quorvale::Garage {
 

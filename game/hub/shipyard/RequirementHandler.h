@@ -6,7 +6,7 @@
 
 #include "engine/core/RecordFields.h"
 #include "game/foundation/core/Singleton.h"
-#include "game/hub/shipyard/UnlockType.h"
+#include "game/hub/api/UnlockType.h"
 #include "game/worldmap/legendary/BossShipData.h"
 
 namespace Quorvale::Garage {

@@ -10,18 +10,18 @@
 #include "game/economy/core/RewardManager.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/core/UtilityFunctions.h"
+#include "game/hub/api/ShipStats.h"
 #include "game/hub/menus/HubTexts.h"
 #include "game/hub/shipyard/GarageMenu.h"
 #include "game/hub/shipyard/GaragePlayer.h"
-#include "game/hub/shipyard/ShipStats.h"
-#include "game/items/goods/GlobalStats.h"
+#include "game/items/api/GlobalStats.h"
 #include "game/items/goods/Stats.h"
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
-#include "game/ships/core/PlayerShipData.h"
-#include "game/ships/core/ShipClass.h"
+#include "game/ships/api/PlayerShipData.h"
+#include "game/ships/api/ShipClass.h"
 
 namespace Quorvale::Hub {
 

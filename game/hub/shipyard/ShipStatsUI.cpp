@@ -7,9 +7,9 @@
 #include "engine/tween/UiTweens.h"
 #include "game/economy/core/RewardManager.h"
 #include "game/foundation/content/Database.h"
+#include "game/hub/api/ShipStats.h"
 #include "game/hub/shipyard/GarageMenu.h"
 #include "game/hub/shipyard/GaragePlayer.h"
-#include "game/hub/shipyard/ShipStats.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
 

@@ -9,10 +9,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/hub/shipyard/UpgradeSlotType.h"
-#include "game/items/goods/GlobalStats.h"
+#include "game/hub/api/UpgradeSlotType.h"
+#include "game/items/api/GlobalStats.h"
 #include "game/presentation/widgets/UIButton.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 
 class ShipStats;
 class UpgradeSlotInfo;

@@ -7,15 +7,15 @@
 #include "engine/core/Log.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/hub/api/ShipStats.h"
 #include "game/hub/menus/HubTexts.h"
 #include "game/hub/shipyard/GarageMenu.h"
 #include "game/hub/shipyard/GaragePlayer.h"
-#include "game/hub/shipyard/ShipStats.h"
 #include "game/hub/shipyard/ShipStatsUI.h"
-#include "game/items/goods/GlobalStats.h"
+#include "game/items/api/GlobalStats.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/profile/account/Account.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 
 namespace Quorvale::Garage {
 

@@ -10,8 +10,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/hub/shipyard/ShipyardTab.h"
-#include "game/hub/shipyard/UpgradeSlotType.h"
+#include "game/hub/api/ShipyardTab.h"
+#include "game/hub/api/UpgradeSlotType.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/presentation/widgets/UIToggleGroup.h"
 

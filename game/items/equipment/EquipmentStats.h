@@ -5,8 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
+#include "game/items/api/NetworkEntityStatsMod.h"
 #include "game/items/equipment/Stat.h"
-#include "game/items/goods/NetworkEntityStatsMod.h"
 
 class ShipDataObject;
 class StatsModifierData;

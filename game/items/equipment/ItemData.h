@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/foundation/content/SpriteAsset.h"
+#include "game/items/api/EquipmentType.h"
 #include "game/items/equipment/EquipmentRarity.h"
-#include "game/items/equipment/EquipmentType.h"
 
 namespace Quorvale::Equipment {
 

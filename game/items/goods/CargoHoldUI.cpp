@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "game/foundation/events/HubEvents.h"
-#include "game/items/goods/InventoryItem.h"
+#include "game/items/api/InventoryItem.h"
 #include "game/items/goods/ItemsProfile.h"
 
 void CargoHoldUI::RemapReferences(const engine::CloneMap& map) {

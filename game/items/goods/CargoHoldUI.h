@@ -8,9 +8,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "game/foundation/events/HandlerTypes.h"
+#include "game/items/api/InventoryType.h"
+#include "game/items/api/ItemType.h"
 #include "game/items/goods/InventorySlot.h"
-#include "game/items/goods/InventoryType.h"
-#include "game/items/goods/ItemType.h"
 
 // The harbour's read-only view of the cargo: one cell per cargo stack (made from the cell
 // template under Content when missing), then empty cells up to the ship's cargo slots; further

@@ -7,10 +7,10 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/Ref.h"
 #include "game/foundation/events/HandlerTypes.h"
-#include "game/items/goods/InventoryItem.h"
+#include "game/items/api/InventoryItem.h"
+#include "game/items/api/InventoryType.h"
+#include "game/items/api/ItemType.h"
 #include "game/items/goods/InventorySlot.h"
-#include "game/items/goods/InventoryType.h"
-#include "game/items/goods/ItemType.h"
 
 namespace engine {
 class ScrollRect;

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "game/items/goods/InventoryItem.h"
+#include "game/items/api/InventoryItem.h"
 
 // The rules of every goods list. Two modes, chosen by the caller with `overflow`:
 //   - overflow lists (the cargo, a defeated ship's hold): any number of stacks per kind, each

@@ -8,8 +8,8 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/items/goods/InventoryItem.h"
-#include "game/items/goods/ItemType.h"
+#include "game/items/api/InventoryItem.h"
+#include "game/items/api/ItemType.h"
 
 namespace engine {
 class CanvasGroup;

@@ -12,8 +12,8 @@
 #include "game/items/goods/InventoryBehaviour.h"
 #include "game/items/goods/ItemsProfile.h"
 #include "game/items/goods/WarehouseEvents.h"
-#include "game/presentation/IScreens.h"
-#include "game/worldmap/IWorldMap.h"
+#include "game/presentation/api/IScreens.h"
+#include "game/worldmap/api/IWorldMap.h"
 
 namespace {
 

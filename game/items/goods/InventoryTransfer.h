@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/items/goods/GlobalStats.h"
+#include "game/items/api/GlobalStats.h"
 #include "game/items/goods/Inventory.h"
 #include "game/items/goods/TransferAmountPanel.h"
 

@@ -7,8 +7,8 @@
 
 #include "game/foundation/content/StatsModifierData.h"
 #include "game/foundation/events/HandlerTypes.h"
-#include "game/items/goods/InventoryItem.h"
-#include "game/items/goods/InventoryType.h"
+#include "game/items/api/InventoryItem.h"
+#include "game/items/api/InventoryType.h"
 
 // What the item rules read and write of the player's profile: the dynamic difficulty that AI
 // ship stats take, the player's level, the save store that keeps each upgrade item's total

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/foundation/content/StatsModifierData.h"
-#include "game/items/goods/NetworkEntityStatsMod.h"
+#include "game/items/api/NetworkEntityStatsMod.h"
 
 class BaseUpgradeItem;
 class ShipDataObject;

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/EventHandlers.h"
-#include "game/items/goods/ItemType.h"
+#include "game/items/api/ItemType.h"
 
 namespace engine {
 class Image;

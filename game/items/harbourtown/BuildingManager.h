@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "game/hub/MenuBaseData.h"
+#include "game/hub/api/MenuBaseData.h"
 
 // Announces the level of each of its buildings when it starts, in order (HubEvents'
 // BuildingUpdated, the building's position in the list as its kind).

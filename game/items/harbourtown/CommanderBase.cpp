@@ -7,7 +7,7 @@
 #include "engine/core/Mathf.h"
 #include "game/foundation/content/CommanderDataObject.h"
 #include "game/foundation/content/Database.h"
-#include "game/items/goods/GlobalStats.h"
+#include "game/items/api/GlobalStats.h"
 
 CommanderDataObject* CommanderBase::CommanderData() const {
     Database* db = Database::Instance();

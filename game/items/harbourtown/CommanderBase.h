@@ -7,8 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/hub/shipyard/UpgradeSlotType.h"
-#include "game/items/harbourtown/Boost.h"
+#include "game/hub/api/UpgradeSlotType.h"
+#include "game/items/harbourtown/api/Boost.h"
 
 class CommanderDataObject;
 

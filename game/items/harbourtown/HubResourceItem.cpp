@@ -5,7 +5,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "game/foundation/content/Database.h"
-#include "game/worldmap/mapscene/locations/TreasureData.h"
+#include "game/worldmap/mapscene/api/TreasureData.h"
 
 void HubResourceItem::SetActive(bool open) {
     if (Checkmark) Checkmark->SetActive(!open);

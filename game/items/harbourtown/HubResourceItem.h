@@ -4,9 +4,9 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/items/goods/ItemType.h"
+#include "game/items/api/ItemType.h"
 #include "game/presentation/widgets/UIButton.h"
-#include "game/worldmap/TreasureID.h"
+#include "game/worldmap/api/TreasureID.h"
 
 // One requirement line of a building upgrade: a goods kind or a treasure, the amount held
 // against the amount needed, and a checkmark once it is met. A treasure line's button (which

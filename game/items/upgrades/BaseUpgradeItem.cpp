@@ -7,7 +7,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/StaticState.h"
 #include "game/items/goods/ItemsProfile.h"
-#include "game/ships/damage/SpeedModifierData.h"
+#include "game/ships/api/SpeedModifierData.h"
 
 namespace {
 

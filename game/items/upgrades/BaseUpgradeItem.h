@@ -6,8 +6,8 @@
 
 #include "game/foundation/content/StatsModifierBaseData.h"
 #include "game/foundation/content/StatsModifierData.h"
-#include "game/items/upgrades/BaseUpgradeItemData.h"
-#include "game/items/upgrades/SkillUpgradeItemData.h"
+#include "game/items/api/BaseUpgradeItemData.h"
+#include "game/items/api/SkillUpgradeItemData.h"
 
 // One improvable possession of the player: a ship-equipment slot (cannon, hull, sail), a first
 // mate or a captain skill. Its whole progress is its total tier, the number of forges done on

@@ -11,8 +11,8 @@
 #include "engine/core/StaticState.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/core/WeightedRandomizer.h"
-#include "game/items/goods/GlobalStats.h"
-#include "game/items/goods/ItemStats.h"
+#include "game/items/api/GlobalStats.h"
+#include "game/items/api/ItemStats.h"
 
 decltype(LootGenerator::Loot) LootGenerator::Loot;
 const bool LootGenerator::staticResets_ = [] {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/items/goods/InventoryItem.h"
+#include "game/items/api/InventoryItem.h"
 
 class GlobalStats;
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/JsonRecordFwd.h"
 #include "game/foundation/content/SpriteAsset.h"
-#include "game/items/upgrades/SkillNames.h"
+#include "game/items/api/SkillNames.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
 
 namespace Quorvale::Saltreign::Skills {

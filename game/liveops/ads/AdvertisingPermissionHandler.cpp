@@ -2,8 +2,8 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/liveops/store/IShop.h"
-#include "game/presentation/IScreens.h"
+#include "game/liveops/api/IShop.h"
+#include "game/presentation/api/IScreens.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
 namespace Quorvale::Ads {

@@ -9,7 +9,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/economy/core/CurrencyType.h"
+#include "game/economy/api/CurrencyType.h"
 
 namespace Quorvale::Ads {
 

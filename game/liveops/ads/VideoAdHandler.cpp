@@ -6,9 +6,9 @@
 #include "engine/core/StaticState.h"
 #include "engine/ui/Button.h"
 #include "game/liveops/ads/AAdsHandler.h"
-#include "game/liveops/ads/IAdverts.h"
+#include "game/liveops/api/IAdverts.h"
 #include "game/liveops/config/AnalyticsManager.h"
-#include "game/presentation/IScreens.h"
+#include "game/presentation/api/IScreens.h"
 
 namespace Quorvale::Ads {
 

@@ -5,7 +5,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
-#include "game/profile/IProfile.h"
+#include "game/profile/api/IProfile.h"
 #include "platform/firebase/IAnalytics.h"
 #include "platform/services/PlatformServices.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "game/liveops/config/AnalyticsEventType.h"
-#include "game/profile/IProfile.h"
+#include "game/profile/api/IProfile.h"
 
 namespace platform::firebase {
 class IAnalytics;

@@ -9,7 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Vector3.h"
 #include "game/foundation/core/Singleton.h"
-#include "game/liveops/push/PushNotificationRewardData.h"
+#include "game/liveops/api/PushNotificationRewardData.h"
 
 class PushReward;
 class PushRewardData;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/RecordFields.h"
-#include "game/ships/damage/ProjectileType.h"
+#include "game/ships/api/ProjectileType.h"
 
 // An amount of one ammunition kind that a product grants.
 struct AmmoType {

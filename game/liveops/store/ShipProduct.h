@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/economy/chests/TreasureInfo.h"
-#include "game/economy/core/CurrencyType.h"
+#include "game/economy/api/CurrencyType.h"
+#include "game/economy/api/TreasureInfo.h"
 #include "game/liveops/store/AmmoType.h"
 #include "game/liveops/store/DefaultProduct.h"
 

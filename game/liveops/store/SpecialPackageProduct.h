@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/economy/chests/TreasureInfo.h"
+#include "game/economy/api/TreasureInfo.h"
 #include "game/liveops/store/DefaultProduct.h"
 
 // A package of a ship, gold, gems and chests.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/economy/chests/TreasureInfo.h"
+#include "game/economy/api/TreasureInfo.h"
 #include "game/liveops/store/AmmoType.h"
 #include "game/liveops/store/DefaultProduct.h"
 

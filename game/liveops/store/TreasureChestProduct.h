@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/economy/chests/TreasureInfo.h"
+#include "game/economy/api/TreasureInfo.h"
 #include "game/liveops/store/DefaultProduct.h"
 
 // Chests for money, shown with a discount and a crossed-out old price.

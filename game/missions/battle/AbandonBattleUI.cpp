@@ -9,7 +9,7 @@
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
-#include "game/quests/IQuestLines.h"
+#include "game/quests/api/IQuestLines.h"
 
 namespace {
 

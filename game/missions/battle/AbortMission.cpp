@@ -1,7 +1,7 @@
 #include "game/missions/battle/AbortMission.h"
 
 #include "game/foundation/events/EventManager.h"
-#include "game/missions/objectives/MissionEvents.h"
+#include "game/missions/api/MissionEvents.h"
 
 void AbortMission::OnAbortButton() {
     MissionEvents::AbortMission();

@@ -14,13 +14,13 @@
 #include "game/economy/core/RewardManager.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/items/goods/InventoryBehaviour.h"
+#include "game/missions/api/MissionEvents.h"
 #include "game/missions/battle/GameManager.h"
-#include "game/missions/objectives/MissionEvents.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/items/api/InventoryItem.h"
 #include "game/items/goods/Inventory.h"
-#include "game/items/goods/InventoryItem.h"
 #include "game/items/goods/InventoryTransferSimple.h"
 
 // The loot window after the last kill of an encounter that carried cargo: the player's cargo

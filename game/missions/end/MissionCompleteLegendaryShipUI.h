@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/ui/RawImage.h"
-#include "game/economy/rewards/QuestRewardList.h"
+#include "game/economy/api/QuestRewardList.h"
 #include "game/missions/end/MissionFinishUI.h"
 
 class DynamicMission;

@@ -1,6 +1,6 @@
 #include "game/missions/end/MissionEndStatusEvent.h"
 
-#include "game/missions/objectives/MissionEvents.h"
+#include "game/missions/api/MissionEvents.h"
 
 void MissionEndStatusEvent::OnEnable() {
     MissionEvents::OnMissionComplete.Add(this, &MissionEndStatusEvent::Victory);

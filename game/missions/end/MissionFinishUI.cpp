@@ -16,9 +16,9 @@
 #include "game/foundation/events/HubEvents.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/liveops/ads/VideoAdHandler.h"
+#include "game/liveops/api/IShop.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/liveops/store/IAPManager.h"
-#include "game/liveops/store/IShop.h"
 #include "game/missions/battle/GameManager.h"
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/presentation/menus/MenuInfo.h"
@@ -30,9 +30,9 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/time/ProtectedTime.h"
-#include "game/quests/IQuestLines.h"
+#include "game/quests/api/IQuestLines.h"
 #include "game/ships/damage/PlayerHealth.h"
-#include "game/worldmap/TreasureID.h"
+#include "game/worldmap/api/TreasureID.h"
 
 using Quorvale::Analytics::AnalyticsManager;
 using Quorvale::Utility::UtilityFunctions;

@@ -19,8 +19,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/items/goods/InventoryItem.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/items/api/InventoryItem.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 class IAPProduct;
 class LevelUpAnim;

@@ -14,7 +14,7 @@
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/missions/endless/EndlessHealthStore.h"
 #include "game/missions/kinds/NodeNetwork.h"
-#include "game/presentation/menus/LostFocusState.h"
+#include "game/presentation/api/LostFocusState.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"

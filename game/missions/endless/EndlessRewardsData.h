@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/JsonRecordFwd.h"
-#include "game/economy/rewards/QuestReward.h"
+#include "game/economy/api/QuestReward.h"
 
 namespace Quorvale::Endless {
 

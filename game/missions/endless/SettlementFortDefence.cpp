@@ -21,8 +21,8 @@
 #include "game/quests/SettlementFortDefenceQuestData.h"
 #include "game/ships/control/Player.h"
 #include "game/worldmap/Encounters.h"
-#include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/MapNavigation.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 namespace {
 

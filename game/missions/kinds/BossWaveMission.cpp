@@ -22,7 +22,7 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/Encounters.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 namespace {
 

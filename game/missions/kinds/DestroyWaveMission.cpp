@@ -2,11 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/missions/objectives/MissionEvents.h"
+#include "game/missions/api/MissionEvents.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/worldmap/Encounters.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 engine::Component* DestroyWaveMission::CloneInto(engine::GameObject& target) const {
     auto* copy = target.AddComponent<DestroyWaveMission>();

@@ -12,7 +12,7 @@
 #include "game/ai/ships/StoryAlly.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/missions/objectives/MissionEvents.h"
+#include "game/missions/api/MissionEvents.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/text/DialogueText.h"
 #include "game/profile/account/Account.h"
@@ -20,7 +20,7 @@
 #include "game/quests/DialogueData.h"
 #include "game/ships/core/PlayerSpawner.h"
 #include "game/worldmap/Encounters.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/missions/kinds/NodeNetwork.h"
 #include "game/missions/objectives/Mission.h"
 #include "game/missions/objectives/MissionDestructibles.h"
-#include "game/quests/Factions.h"
+#include "game/quests/api/Factions.h"
 
 class DialogueData;
 namespace MissionMap {

@@ -11,7 +11,7 @@
 #include "game/quests/SettlementQuests.h"
 #include "game/ships/core/PlayerSpawner.h"
 #include "game/worldmap/Encounters.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
-#include "game/worldmap/mapscene/locations/TreasureData.h"
+#include "game/worldmap/mapscene/api/TreasureData.h"
 
 namespace {
 

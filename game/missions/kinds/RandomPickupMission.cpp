@@ -4,11 +4,11 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/hub/shipyard/ShipStats.h"
-#include "game/items/goods/InventoryItem.h"
+#include "game/hub/api/ShipStats.h"
+#include "game/items/api/InventoryItem.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/QuestTimer.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 void RandomPickupMission::Awake() {
     questTimer = engine::Object::FindObjectOfType<QuestTimer>();

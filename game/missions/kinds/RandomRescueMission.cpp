@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/hub/shipyard/ShipStats.h"
+#include "game/hub/api/ShipStats.h"
 #include "game/presentation/text/DialogueText.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/DialogueData.h"

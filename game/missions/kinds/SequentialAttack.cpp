@@ -8,7 +8,7 @@
 #include "engine/core/Random.h"
 #include "game/ai/ships/StoryEnemy.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/missions/objectives/MissionEvents.h"
+#include "game/missions/api/MissionEvents.h"
 
 namespace {
 

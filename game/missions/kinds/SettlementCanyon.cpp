@@ -19,7 +19,7 @@
 #include "game/ships/core/CharacterShip.h"
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/Encounters.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Template.h"
 #include "game/missions/kinds/DynamicMission.h"
-#include "game/quests/Factions.h"
+#include "game/quests/api/Factions.h"
 
 class SettlementCanyonQuestData;
 

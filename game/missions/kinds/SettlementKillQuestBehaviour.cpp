@@ -7,7 +7,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/governor/SettlementKillQuest.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "game/foundation/content/Database.h"
-#include "game/hub/SettlementAddon.h"
-#include "game/hub/ShopData.h"
+#include "game/hub/api/SettlementAddon.h"
+#include "game/hub/api/ShopData.h"
 #include "game/missions/kinds/DynamicMission.h"
 #include "game/missions/kinds/NodeNetwork.h"
 #include "game/profile/account/Account.h"
@@ -18,7 +18,7 @@
 #include "game/quests/SettlementQuestData.h"
 #include "game/ships/core/PlayerSpawner.h"
 #include "game/worldmap/Encounters.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 namespace {
 

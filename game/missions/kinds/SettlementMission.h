@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
-#include "game/quests/Factions.h"
+#include "game/quests/api/Factions.h"
 
 namespace MissionMap {
 class EnemyShipData;

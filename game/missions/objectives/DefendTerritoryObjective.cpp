@@ -14,7 +14,7 @@
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/missions/objectives/MissionEvents.h"
+#include "game/missions/api/MissionEvents.h"
 #include "game/missions/objectives/TriggerObject.h"
 #include "game/ships/damage/Health.h"
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/missions/api/MissionEvents.h"
 #include "game/missions/objectives/CollectConditions.h"
 #include "game/missions/objectives/MissionDestructibles.h"
-#include "game/missions/objectives/MissionEvents.h"
 #include "game/missions/objectives/ObjectiveConditions.h"
 
 float MissionObjective::DifficultyFactor() {

@@ -3,8 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/missions/api/MissionEvents.h"
 #include "game/missions/objectives/Mission.h"
-#include "game/missions/objectives/MissionEvents.h"
 
 void MissionObjectiveUI::Awake() {
     MissionEvents::OnNewObjectiveBegin.Add(this, [this] { OnObjectiveBegin(); });

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "game/items/upgrades/SkillNames.h"
+#include "game/items/api/SkillNames.h"
 #include "game/net/account/DirtyValue.h"
 #include "game/net/library/AuthType.h"
-#include "game/profile/IProfile.h"
+#include "game/profile/api/IProfile.h"
 #include "platform/gamesparks/GSData.h"
 
 class PlayerShipData;

@@ -12,7 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/foundation/content/Database.h"
 #include "game/net/account/NetworkAccount.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 #include "game/ships/core/ShipInfo.h"
 #include "game/ships/core/ShipObject.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/items/upgrades/SkillNames.h"
+#include "game/items/api/SkillNames.h"
 #include "game/net/lobby/NetworkSkillListItem.h"
 
 class SkillUpgradeItem;

@@ -6,14 +6,14 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/economy/core/CurrencyType.h"
+#include "game/economy/api/CurrencyType.h"
 #include "game/foundation/content/Database.h"
-#include "game/hub/shipyard/ShipStats.h"
+#include "game/hub/api/ShipStats.h"
 #include "game/items/equipment/EquipmentStats.h"
 #include "game/items/goods/Stats.h"
 #include "game/net/account/NetworkAccount.h"
 #include "game/profile/account/Account.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 
 namespace Tindrel::Networking {
 

@@ -19,9 +19,9 @@
 #include "game/net/match/NetworkPlayerShip.h"
 #include "game/net/match/NetworkStraightShell.h"
 #include "game/presentation/audio/AudioManager.h"
+#include "game/ships/api/ProjectileData.h"
 #include "game/ships/core/CharacterShip.h"
 #include "game/ships/weapons/Gun.h"
-#include "game/ships/weapons/ProjectileData.h"
 
 namespace Tindrel::Networking {
 

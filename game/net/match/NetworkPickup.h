@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
-#include "game/arena/PickupType.h"
+#include "game/arena/api/PickupType.h"
 
 namespace engine {
 class AudioSource;

@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/core/UtilityFunctions.h"
-#include "game/net/DivisionsData.h"
+#include "game/net/api/DivisionsData.h"
 #include "game/net/library/MessageConstants.h"
 #include "game/net/library/NetworkGameHandler.h"
 #include "game/net/match/LobbyMatchHandler.h"

@@ -2,7 +2,7 @@
 
 #include "engine/tween/AudioTweens.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/missions/objectives/MissionEvents.h"
+#include "game/missions/api/MissionEvents.h"
 
 namespace Quorvale::Audio {
 

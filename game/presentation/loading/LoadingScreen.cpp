@@ -7,8 +7,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "game/liveops/ads/IAdverts.h"
-#include "game/liveops/store/IShop.h"
+#include "game/liveops/api/IAdverts.h"
+#include "game/liveops/api/IShop.h"
 
 namespace Quorvale::LoadingScreen {
 

@@ -8,7 +8,7 @@
 #include "game/foundation/core/IState.h"
 #include "game/foundation/core/ShowState.h"
 #include "game/foundation/core/StateMachineBase.h"
-#include "game/presentation/menus/IShowable.h"
+#include "game/presentation/api/IShowable.h"
 #include "game/presentation/menus/InfoScreen.h"
 
 namespace Quorvale::InfoScreens {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "game/presentation/menus/IScreen.h"
+#include "game/presentation/api/IScreen.h"
 
 namespace Quorvale::InfoScreens {
 

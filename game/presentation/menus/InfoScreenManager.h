@@ -2,7 +2,7 @@
 
 #include "game/foundation/core/StateMachineBase.h"
 #include "game/foundation/core/StaticMember.h"
-#include "game/presentation/menus/IShowable.h"
+#include "game/presentation/api/IShowable.h"
 
 namespace Quorvale::InfoScreens {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "game/presentation/menus/LostFocusState.h"
+#include "game/presentation/api/LostFocusState.h"
 
 // Opens the settings menu when the app is paused or loses focus during play, unless switched
 // off (the end-of-battle animations switch it off). When time already stands still (a menu

@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Tweens.h"
 #include "game/presentation/text/NotificationLogUI.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 namespace Quorvale::UI {
 

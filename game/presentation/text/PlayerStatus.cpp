@@ -4,7 +4,7 @@
 
 #include "engine/i18n/LocalizationManager.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 #include "game/ships/core/ShipProfile.h"
 
 void PlayerStatus::Awake() {

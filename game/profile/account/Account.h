@@ -9,22 +9,22 @@
 #include "engine/core/Event.h"
 #include "engine/core/Vector3.h"
 #include "engine/serial/Dictionary.h"
-#include "game/economy/core/CurrencyProperty.h"
+#include "game/economy/api/CurrencyProperty.h"
 #include "game/foundation/core/ObservableProperty.h"
 #include "game/foundation/core/Singleton.h"
-#include "game/hub/shipyard/UpgradeSlotType.h"
-#include "game/items/goods/InventoryItem.h"
-#include "game/items/goods/InventoryType.h"
+#include "game/hub/api/UpgradeSlotType.h"
+#include "game/items/api/InventoryItem.h"
+#include "game/items/api/InventoryType.h"
 #include "game/items/upgrades/BaseUpgradeItem.h"
 #include "game/profile/account/Gender.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
-#include "game/quests/QuestData.h"
-#include "game/quests/QuestGenerator.h"
+#include "game/quests/api/GeneratedQuest.h"
+#include "game/quests/api/QuestData.h"
+#include "game/ships/api/ProjectileType.h"
+#include "game/ships/api/SpecialType.h"
 #include "game/ships/control/ThrottleType.h"
-#include "game/ships/damage/ProjectileType.h"
-#include "game/ships/damage/SpecialType.h"
-#include "game/worldmap/MissionMapState.h"
-#include "game/worldmap/TreasureID.h"
+#include "game/worldmap/api/MissionMapState.h"
+#include "game/worldmap/api/TreasureID.h"
 
 class Database;
 class CommanderDataObject;
@@ -47,7 +47,7 @@ public:
     using Observable = Quorvale::Tools::ObservableProperty<T>;
     using TreasureList = std::vector<TreasureID>;
     using QuestList = std::vector<std::shared_ptr<::QuestData>>;
-    using GeneratedList = std::vector<std::shared_ptr<QuestGenerator::generatedQuests>>;
+    using GeneratedList = std::vector<std::shared_ptr<GeneratedQuestRecord>>;
     using SpecialPowerMap = engine::serial::Dictionary<SpecialType, int>;
     using AmmoMap = engine::serial::Dictionary<ProjectileType, int>;
     using UpgradeItemList = std::vector<std::shared_ptr<BaseUpgradeItem>>;

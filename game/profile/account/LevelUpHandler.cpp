@@ -6,7 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
-#include "game/presentation/IScreens.h"
+#include "game/presentation/api/IScreens.h"
 #include "game/profile/account/Account.h"
 
 SALTREIGN_RESET_STATIC(LevelUpHandler::instance, LevelUpHandler::instance = nullptr);

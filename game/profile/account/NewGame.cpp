@@ -4,13 +4,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/liveops/ILiveOps.h"
-#include "game/liveops/ads/IAdverts.h"
-#include "game/presentation/IScreens.h"
+#include "game/liveops/api/IAdverts.h"
+#include "game/liveops/api/ILiveOps.h"
+#include "game/presentation/api/IScreens.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
-#include "game/quests/IQuestLines.h"
+#include "game/quests/api/IQuestLines.h"
 
 void NewGame::Start() {
     if (NewGameButton) NewGameButton->SetActive(!engine::SceneManager::IsLoaded("Essentials"));

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/items/goods/InventoryItem.h"
+#include "game/items/api/InventoryItem.h"
 #include "game/ships/damage/HealthModifierSaveData.h"
-#include "game/worldmap/EnemyShipData.h"
-#include "game/worldmap/LocationID.h"
-#include "game/worldmap/MapLocationSaveData.h"
-#include "game/worldmap/TreasureID.h"
+#include "game/worldmap/api/EnemyShipData.h"
+#include "game/worldmap/api/LocationID.h"
+#include "game/worldmap/api/MapLocationSaveData.h"
+#include "game/worldmap/api/TreasureID.h"
 
 // What one scene hands to the next: the coming battle's encounter, the convoy ally, the
 // treasure being hunted, the player ship's map place, the bonus loot, the health of the

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
-#include "game/profile/save/ISaveStore.h"
+#include "game/profile/api/ISaveStore.h"
 #include "platform/gamesparks/IGameSparks.h"
 #include "platform/services/PlatformServices.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/profile/save/ISaveStore.h"
+#include "game/profile/api/ISaveStore.h"
 
 // The save store over the secure player preferences.
 class SaveStoreProvider : public ISaveStore {

@@ -11,7 +11,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/liveops/store/IShop.h"
+#include "game/liveops/api/IShop.h"
 #include "game/profile/IDevice.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/CloudDatabase.h"

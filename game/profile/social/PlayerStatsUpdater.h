@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Transform.h"
-#include "game/ships/damage/ProjectileType.h"
+#include "game/ships/api/ProjectileType.h"
 
 namespace Quorvale::SocialPlatforms {
 

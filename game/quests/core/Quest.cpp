@@ -7,12 +7,12 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/serial/Serial.h"
 #include "game/foundation/content/Database.h"
-#include "game/hub/ShopData.h"
+#include "game/hub/api/ShopData.h"
 #include "game/profile/account/Account.h"
-#include "game/quests/MainQuestline.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
-#include "game/quests/StoryQuestline.h"
+#include "game/quests/api/MainQuestline.h"
+#include "game/quests/api/StoryQuestline.h"
 
 namespace {
 

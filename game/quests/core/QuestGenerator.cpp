@@ -13,15 +13,15 @@
 #include "game/foundation/content/IHullTemplate.h"
 #include "game/foundation/core/ArrayHelper.h"
 #include "game/foundation/events/HubEvents.h"
-#include "game/hub/SettlementAddon.h"
-#include "game/hub/ShopData.h"
+#include "game/hub/api/SettlementAddon.h"
+#include "game/hub/api/ShopData.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/XpManager.h"
 #include "game/quests/Quest.h"
 #include "game/quests/factions/NationsManager.h"
-#include "game/ships/core/PlayerShipData.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/ships/api/PlayerShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 SALTREIGN_RESET_STATIC(QuestGenerator::GeneratedQuestData,
                        QuestGenerator::GeneratedQuestData.clear());

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/core/MinMax.h"
-#include "game/quests/Factions.h"
+#include "game/quests/api/Factions.h"
 
 namespace Quorvale::Quests {
 

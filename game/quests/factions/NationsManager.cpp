@@ -8,8 +8,8 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/serial/Xml.h"
 #include "game/foundation/content/Database.h"
-#include "game/hub/SettlementAddon.h"
-#include "game/hub/ShopData.h"
+#include "game/hub/api/SettlementAddon.h"
+#include "game/hub/api/ShopData.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 

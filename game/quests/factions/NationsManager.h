@@ -5,9 +5,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/serial/Fields.h"
-#include "game/quests/Factions.h"
-#include "game/quests/QuestData.h"
-#include "game/quests/SettlementGlobalData.h"
+#include "game/quests/api/Factions.h"
+#include "game/quests/api/QuestData.h"
+#include "game/quests/api/SettlementGlobalData.h"
 
 namespace Quorvale::Hub {
 class ShopData;

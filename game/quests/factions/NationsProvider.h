@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/quests/factions/INations.h"
+#include "game/quests/api/INations.h"
 
 // The nations' standings of NationsManager.
 class NationsProvider : public INations {

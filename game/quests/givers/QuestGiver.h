@@ -8,9 +8,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Text.h"
-#include "game/quests/Factions.h"
+#include "game/quests/api/Factions.h"
 #include "game/quests/givers/QuestPage.h"
-#include "game/worldmap/LocationID.h"
+#include "game/worldmap/api/LocationID.h"
 
 namespace Quorvale::Quests {
 

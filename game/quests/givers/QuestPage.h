@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
-#include "game/hub/SettlementAddon.h"
+#include "game/hub/api/SettlementAddon.h"
 #include "game/hub/menus/PageBase.h"
 #include "game/quests/Quest.h"
 #include "game/quests/ui/QuestObjectiveUI.h"

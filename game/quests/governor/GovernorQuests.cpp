@@ -9,8 +9,8 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/factions/NationsManager.h"
 #include "game/quests/story/CustomQuestUI.h"
-#include "game/worldmap/EnemyShipData.h"
-#include "game/worldmap/IWorldMap.h"
+#include "game/worldmap/api/EnemyShipData.h"
+#include "game/worldmap/api/IWorldMap.h"
 
 namespace Quorvale::Quests {
 

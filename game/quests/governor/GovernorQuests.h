@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "game/quests/Factions.h"
 #include "game/quests/Quest.h"
 #include "game/quests/SettlementQuestData.h"
-#include "game/worldmap/LocationID.h"
-#include "game/worldmap/MissionMapState.h"
-#include "game/worldmap/QuestLocationRequest.h"
+#include "game/quests/api/Factions.h"
+#include "game/worldmap/api/LocationID.h"
+#include "game/worldmap/api/MissionMapState.h"
+#include "game/worldmap/api/QuestLocationRequest.h"
 
 namespace MissionMap {
 class EnemyShipData;

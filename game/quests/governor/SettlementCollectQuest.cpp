@@ -6,12 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/i18n/LocalizationManager.h"
-#include "game/items/goods/InventoryItem.h"
+#include "game/items/api/InventoryItem.h"
 #include "game/presentation/text/DialogueText.h"
 #include "game/profile/account/Account.h"
 #include "game/quests/governor/GovernorQuests.h"
 #include "game/quests/story/CustomQuestUI.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 // ---- collect ----
 

@@ -8,12 +8,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Template.h"
-#include "game/items/goods/ItemType.h"
+#include "game/items/api/ItemType.h"
 #include "game/quests/DialogueData.h"
-#include "game/quests/Factions.h"
 #include "game/quests/SettlementQuestData.h"
-#include "game/worldmap/LocationID.h"
-#include "game/worldmap/MissionMapState.h"
+#include "game/quests/api/Factions.h"
+#include "game/worldmap/api/LocationID.h"
+#include "game/worldmap/api/MissionMapState.h"
 
 namespace engine {
 class GameObject;

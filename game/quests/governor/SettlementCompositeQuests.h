@@ -7,10 +7,10 @@
 
 #include "engine/core/Ref.h"
 #include "game/foundation/content/SpriteAsset.h"
-#include "game/quests/Factions.h"
 #include "game/quests/SettlementQuestData.h"
-#include "game/worldmap/LocationID.h"
-#include "game/worldmap/MissionMapState.h"
+#include "game/quests/api/Factions.h"
+#include "game/worldmap/api/LocationID.h"
+#include "game/worldmap/api/MissionMapState.h"
 
 namespace engine {
 class GameObject;

@@ -7,8 +7,8 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/governor/GovernorQuests.h"
 #include "game/quests/governor/QuestTrackers.h"
-#include "game/worldmap/EnemyShipData.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/EnemyShipData.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "game/foundation/content/ShipType.h"
 #include "game/quests/DialogueData.h"
-#include "game/quests/Factions.h"
 #include "game/quests/SettlementQuestData.h"
-#include "game/worldmap/LocationID.h"
-#include "game/worldmap/MissionMapState.h"
+#include "game/quests/api/Factions.h"
+#include "game/worldmap/api/LocationID.h"
+#include "game/worldmap/api/MissionMapState.h"
 
 // A governor convoy quest: escort an allied cargo ship across the world map to the settlement
 // `DeliveryLocation` while attackers of `EnemyFaction` set out from there; each attack is a

@@ -9,8 +9,8 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/governor/GovernorQuests.h"
-#include "game/worldmap/EnemyShipData.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/EnemyShipData.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 // ---- definitions ----
 

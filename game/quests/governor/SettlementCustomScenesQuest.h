@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/quests/Factions.h"
 #include "game/quests/SettlementQuestData.h"
+#include "game/quests/api/Factions.h"
 #include "game/quests/story/CustomQuestUI.h"
-#include "game/worldmap/LocationID.h"
-#include "game/worldmap/MissionMapState.h"
+#include "game/worldmap/api/LocationID.h"
+#include "game/worldmap/api/MissionMapState.h"
 
 namespace engine {
 class GameObject;

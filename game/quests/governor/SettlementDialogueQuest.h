@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/quests/SettlementQuestData.h"
-#include "game/worldmap/MissionMapState.h"
+#include "game/worldmap/api/MissionMapState.h"
 
 namespace engine {
 class GameObject;

@@ -5,7 +5,7 @@
 #include "game/quests/factions/NationsManager.h"
 #include "game/quests/governor/GovernorQuests.h"
 #include "game/quests/governor/SettlementCustomScenesQuest.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 std::shared_ptr<SettlementQuestMissionData> SettlementFortDefenceQuest::CreateNewMissionSaveData()
     const {

@@ -8,9 +8,9 @@
 
 #include "engine/core/Ref.h"
 #include "game/foundation/scenes/SceneState.h"
-#include "game/quests/Factions.h"
 #include "game/quests/SettlementQuestData.h"
-#include "game/worldmap/MissionMapState.h"
+#include "game/quests/api/Factions.h"
+#include "game/worldmap/api/MissionMapState.h"
 
 namespace engine {
 class GameObject;

@@ -7,9 +7,9 @@
 
 #include "engine/serial/Fields.h"
 #include "game/hub/market/MarketResourceList.h"
-#include "game/items/goods/InventoryItem.h"
-#include "game/items/goods/ItemType.h"
-#include "game/quests/Factions.h"
+#include "game/items/api/InventoryItem.h"
+#include "game/items/api/ItemType.h"
+#include "game/quests/api/Factions.h"
 
 namespace engine {
 class Transform;

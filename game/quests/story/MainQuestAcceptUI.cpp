@@ -2,8 +2,8 @@
 
 #include "game/foundation/content/Database.h"
 #include "game/profile/account/Account.h"
-#include "game/quests/MainQuestline.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/api/MainQuestline.h"
 
 std::optional<QuestAcceptPanel::Entry> MainQuestAcceptUI::CurrentEntry() const {
     Database* db = Database::Instance();

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/profile/account/PlayerData.h"
-#include "game/quests/MainQuestline.h"
-#include "game/quests/StoryQuestline.h"
+#include "game/quests/api/MainQuestline.h"
+#include "game/quests/api/StoryQuestline.h"
 
 namespace QuestEncounters {
 

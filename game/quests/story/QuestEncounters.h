@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 struct MainQuestProperties;
 struct StoryQuestLineProperty;

@@ -8,11 +8,11 @@
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
-#include "game/quests/MainQuestline.h"
 #include "game/quests/QuestManager.h"
-#include "game/quests/StoryQuestline.h"
+#include "game/quests/api/MainQuestline.h"
+#include "game/quests/api/StoryQuestline.h"
 #include "game/quests/story/QuestEncounters.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 namespace {
 

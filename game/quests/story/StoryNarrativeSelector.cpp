@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/foundation/content/Database.h"
 #include "game/profile/account/Account.h"
-#include "game/quests/StoryQuestline.h"
+#include "game/quests/api/StoryQuestline.h"
 
 engine::Component* StoryNarrativeSelector::CloneInto(engine::GameObject& target) const {
     return CloneComponent(*this, target);

@@ -4,8 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/quests/StoryQuestID.h"
 #include "game/quests/TutorialChapter.h"
+#include "game/quests/api/StoryQuestID.h"
 
 // Plays the narrative of the current story quest: each time it becomes active it finds the
 // first narrative whose ID is the story line's entry at the profile's story index and activates

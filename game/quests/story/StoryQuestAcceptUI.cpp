@@ -3,7 +3,7 @@
 #include "game/foundation/content/Database.h"
 #include "game/profile/account/Account.h"
 #include "game/quests/QuestManager.h"
-#include "game/quests/StoryQuestline.h"
+#include "game/quests/api/StoryQuestline.h"
 
 std::optional<QuestAcceptPanel::Entry> StoryQuestAcceptUI::CurrentEntry() const {
     Database* db = Database::Instance();

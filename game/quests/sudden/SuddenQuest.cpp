@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "game/quests/QuestTimer.h"
 #include "game/quests/governor/SettlementCustomScenesQuest.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 void SuddenQuest::OnEnable() {
     questTimer = engine::Object::FindObjectOfType<::QuestTimer>();

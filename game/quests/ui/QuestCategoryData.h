@@ -7,8 +7,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Sprite.h"
 #include "game/quests/Quest.h"
-#include "game/quests/QuestData.h"
 #include "game/quests/SettlementQuests.h"
+#include "game/quests/api/QuestData.h"
 
 // The quest log's groups. To the player the story line is the "Main Quest" and the main line a
 // "Side Quest".

@@ -2,7 +2,7 @@
 
 #include "engine/core/RecordFields.h"
 #include "game/quests/ui/QuestCategoryData.h"
-#include "game/worldmap/LocationID.h"
+#include "game/worldmap/api/LocationID.h"
 
 // Which category's icon a map location shows.
 struct QuestIconData {

@@ -14,9 +14,10 @@
 #include "game/foundation/events/HubEvents.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/quests/QuestGenerator.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 namespace {
 

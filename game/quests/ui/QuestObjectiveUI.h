@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/quests/Quest.h"
-#include "game/worldmap/LocationID.h"
+#include "game/worldmap/api/LocationID.h"
 
 // The card of one quest: icons, objective text, location, progress (count / amount with a
 // bar), reward, and the accept, turn-in, claim and abandon controls. An active quest's row

@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/ships/weapons/SlotType.h"
+#include "game/ships/api/SlotType.h"
 
 // The firing side of a player's ship from the battle camera's world yaw.
 //

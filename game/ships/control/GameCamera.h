@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/AnimationCurve.h"
+#include "game/ships/api/ProjectileType.h"
 #include "game/ships/control/ControlType.h"
 #include "game/ships/control/VantorCamera.h"
-#include "game/ships/damage/ProjectileType.h"
 
 // The battle's chase camera: the chase of VantorCamera plus the player's controls. Every frame
 // the horizontal camera axis turns the yaw and the vertical axis raises or lowers the look-at

@@ -3,8 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
+#include "game/ships/api/SpecialType.h"
 #include "game/ships/control/InputManagerBase.h"
-#include "game/ships/damage/SpecialType.h"
 
 namespace engine {
 class Button;

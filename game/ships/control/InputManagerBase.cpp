@@ -7,7 +7,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/input/Input.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/presentation/IScreens.h"
+#include "game/presentation/api/IScreens.h"
 #include "game/ships/control/SteeringWheel.h"
 #include "game/ships/core/ShipProfile.h"
 

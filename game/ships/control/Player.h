@@ -8,8 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "engine/tween/Tween.h"
+#include "game/ships/api/SpecialType.h"
 #include "game/ships/core/PlayerShip.h"
-#include "game/ships/damage/SpecialType.h"
 
 class MortarFireable;
 class PlayerShipData;

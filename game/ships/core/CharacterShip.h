@@ -8,12 +8,12 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
-#include "game/hub/shipyard/UpgradeSlotType.h"
-#include "game/quests/Factions.h"
+#include "game/hub/api/UpgradeSlotType.h"
+#include "game/quests/api/Factions.h"
+#include "game/ships/api/ProjectileType.h"
+#include "game/ships/api/SlotType.h"
 #include "game/ships/core/Ship.h"
 #include "game/ships/damage/DamageInfo.h"
-#include "game/ships/damage/ProjectileType.h"
-#include "game/ships/weapons/SlotType.h"
 
 namespace engine {
 class AudioClip;

@@ -15,7 +15,7 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/content/TextureAsset.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/hub/FactionFlagName.h"
+#include "game/hub/api/FactionFlagName.h"
 #include "game/ships/core/CharacterShip.h"
 
 // The flag cloth of a ship model: shows the catalogue flag its ship names (the player's ship

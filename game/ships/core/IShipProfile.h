@@ -6,9 +6,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Vector3.h"
-#include "game/economy/core/CurrencyType.h"
-#include "game/hub/shipyard/UpgradeSlotType.h"
-#include "game/ships/damage/SpecialType.h"
+#include "game/economy/api/CurrencyType.h"
+#include "game/hub/api/UpgradeSlotType.h"
+#include "game/ships/api/SpecialType.h"
 
 class HealthModifierSaveData;
 class PlayerShipData;

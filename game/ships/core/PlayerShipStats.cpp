@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/StaticState.h"
-#include "game/hub/shipyard/ShipStats.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/hub/api/ShipStats.h"
+#include "game/ships/api/PlayerShipData.h"
 #include "game/ships/core/ShipProfile.h"
 
 decltype(PlayerShipData::recordsGeneration_) PlayerShipData::recordsGeneration_ = 0;

@@ -18,9 +18,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
-#include "game/quests/Factions.h"
+#include "game/quests/api/Factions.h"
 #include "game/ships/core/ServerMessageData.h"
-#include "game/worldmap/TreasureID.h"
+#include "game/worldmap/api/TreasureID.h"
 
 namespace engine {
 class Animator;

@@ -6,8 +6,8 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/content/StatsModifierData.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/hub/shipyard/ShipStats.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/hub/api/ShipStats.h"
+#include "game/ships/api/PlayerShipData.h"
 #include "game/ships/damage/HealthModifierSaveData.h"
 
 decltype(ShipProfile::current_) ShipProfile::current_;

@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/items/goods/WarehouseEvents.h"
-#include "game/missions/IBattle.h"
+#include "game/missions/api/IBattle.h"
 #include "game/ships/damage/Health.h"
 #include "game/ships/damage/PlayerHealth.h"
 

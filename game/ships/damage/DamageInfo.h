@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
-#include "game/ships/damage/ProjectileType.h"
+#include "game/ships/api/ProjectileType.h"
 
 namespace engine {
 class Collider;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/items/goods/WarehouseEvents.h"
-#include "game/missions/IBattle.h"
+#include "game/missions/api/IBattle.h"
 
 void DefeatedShipInventory::Start() {
     WarehouseEvents::RegisterWarehouseInventory(this);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/items/goods/InventoryItem.h"
-#include "game/items/goods/ItemType.h"
+#include "game/items/api/InventoryItem.h"
+#include "game/items/api/ItemType.h"
 #include "game/items/goods/ShipInventory.h"
 
 // The hold of a defeated ship on the loot screen after a boarding: a cargo grid filled from

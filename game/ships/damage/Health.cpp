@@ -6,7 +6,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "game/foundation/core/Providers.h"
-#include "game/presentation/IScreens.h"
+#include "game/presentation/api/IScreens.h"
 #include "game/ships/core/CharacterShip.h"
 #include "game/ships/damage/FloatingText.h"
 

@@ -11,9 +11,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/ships/api/ProjectileType.h"
 #include "game/ships/damage/DamageInfo.h"
 #include "game/ships/damage/FireDot.h"
-#include "game/ships/damage/ProjectileType.h"
 
 // Hull, crew and sail integrity of anything that can be hit in a battle, and the one place
 // where damage is applied (TakeDamage). Each ProjectileType has its own rule:

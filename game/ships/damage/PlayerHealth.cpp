@@ -6,7 +6,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 #include "game/ships/core/ShipProfile.h"
 
 void PlayerHealth::TakeDamage(float amount, ProjectileType type, engine::Vector3 hitLocation,

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/items/goods/ItemsProfile.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/HealthModifierSaveData.h"
 

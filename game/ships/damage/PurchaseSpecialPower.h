@@ -5,8 +5,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/economy/core/CurrencyType.h"
-#include "game/ships/damage/SpecialType.h"
+#include "game/economy/api/CurrencyType.h"
+#include "game/ships/api/SpecialType.h"
 
 namespace engine {
 class Button;

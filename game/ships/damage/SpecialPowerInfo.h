@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ships/damage/SpecialType.h"
+#include "game/ships/api/SpecialType.h"
 
 // One special power and a count of it.
 struct SpecialPowerInfo {

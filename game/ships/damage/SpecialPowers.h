@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
-#include "game/ships/damage/SpecialType.h"
+#include "game/ships/api/SpecialType.h"
 
 namespace engine {
 class Button;

@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
-#include "game/ships/damage/ProjectileType.h"
+#include "game/ships/api/ProjectileType.h"
 
 namespace engine {
 class Button;

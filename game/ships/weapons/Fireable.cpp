@@ -12,11 +12,11 @@
 #include "game/foundation/content/StatsModifierData.h"
 #include "game/foundation/core/UtilityFunctions.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/ships/api/ProjectileData.h"
 #include "game/ships/core/CharacterShip.h"
 #include "game/ships/damage/Health.h"
 #include "game/ships/weapons/Gun.h"
 #include "game/ships/weapons/Projectile.h"
-#include "game/ships/weapons/ProjectileData.h"
 #include "game/ships/weapons/TemplateRoots.h"
 
 using engine::Mathf;

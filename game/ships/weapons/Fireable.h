@@ -9,8 +9,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
-#include "game/ships/damage/ProjectileType.h"
-#include "game/ships/weapons/SlotType.h"
+#include "game/ships/api/ProjectileType.h"
+#include "game/ships/api/SlotType.h"
 
 namespace engine {
 class AudioClip;

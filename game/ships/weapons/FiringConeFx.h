@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/tween/Tween.h"
-#include "game/ships/weapons/SlotType.h"
+#include "game/ships/api/SlotType.h"
 #include "game/ships/weapons/TriggerEvents.h"
 
 // The translucent firing cone of the player's ship: four cone objects (front, back, left,

@@ -12,10 +12,10 @@
 #include "engine/tween/Tweens.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/ships/api/ProjectileData.h"
 #include "game/ships/core/BoundsBox.h"
 #include "game/ships/damage/Health.h"
 #include "game/ships/weapons/Projectile.h"
-#include "game/ships/weapons/ProjectileData.h"
 #include "game/ships/weapons/TemplateRoots.h"
 
 using engine::Vector3;

@@ -6,7 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/foundation/core/Providers.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/presentation/IScreens.h"
+#include "game/presentation/api/IScreens.h"
 #include "game/ships/core/CharacterShip.h"
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/weapons/Gun.h"

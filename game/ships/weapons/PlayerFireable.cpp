@@ -4,10 +4,10 @@
 #include "engine/core/Time.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
+#include "game/ships/api/ProjectileData.h"
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/weapons/Gun.h"
-#include "game/ships/weapons/ProjectileData.h"
 #include "game/ships/weapons/TemplateRoots.h"
 
 void PlayerFireable::OnEnable() {

@@ -6,7 +6,7 @@
 #include "engine/render/LineRenderer.h"
 #include "game/foundation/core/Providers.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/presentation/IScreens.h"
+#include "game/presentation/api/IScreens.h"
 #include "game/ships/damage/Health.h"
 
 namespace {

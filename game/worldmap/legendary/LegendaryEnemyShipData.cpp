@@ -4,7 +4,7 @@
 
 #include "game/foundation/content/Database.h"
 #include "game/profile/account/Account.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 #include "game/worldmap/Encounters.h"
 
 namespace MissionMap {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/foundation/content/ShipType.h"
-#include "game/worldmap/EnemyShipData.h"
-#include "game/worldmap/LegendaryShipDataBase.h"
+#include "game/worldmap/api/EnemyShipData.h"
+#include "game/worldmap/api/LegendaryShipDataBase.h"
 #include "game/worldmap/legendary/LegendaryShipSaveData.h"
 
 namespace MissionMap {

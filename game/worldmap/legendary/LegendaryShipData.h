@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/worldmap/LegendaryShipDataBase.h"
+#include "game/worldmap/api/LegendaryShipDataBase.h"
 #include "game/worldmap/legendary/LegendaryShipSaveData.h"
 
 // A legendary ship: stands on the world map from the first visit until it is beaten.

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/foundation/core/MinMax.h"
-#include "game/worldmap/LegendaryShipDataBase.h"
+#include "game/worldmap/api/LegendaryShipDataBase.h"
 #include "game/worldmap/legendary/LegendaryShipSaveData.h"
 #include "game/worldmap/legendary/SpecialShipNotification.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/serial/Fields.h"
 #include "game/foundation/content/ShipType.h"
-#include "game/worldmap/LegendaryShipDataBase.h"
+#include "game/worldmap/api/LegendaryShipDataBase.h"
 
 namespace MissionMap {
 class LegendaryEnemyShipData;

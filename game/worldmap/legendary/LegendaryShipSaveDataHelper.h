@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/worldmap/LegendaryShipDataBase.h"
+#include "game/worldmap/api/LegendaryShipDataBase.h"
 #include "game/worldmap/legendary/LegendaryShipSaveData.h"
 
 // The saved lists of legendary (and event) ships and of boss ships, each a JSON array under one

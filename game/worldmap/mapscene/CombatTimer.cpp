@@ -1,7 +1,7 @@
 #include "game/worldmap/mapscene/CombatTimer.h"
 
 #include "engine/core/CloneMap.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 namespace MissionMap {
 

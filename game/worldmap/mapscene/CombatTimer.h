@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
-#include "game/worldmap/IconType.h"
+#include "game/worldmap/api/IconType.h"
 
 namespace MissionMap {
 

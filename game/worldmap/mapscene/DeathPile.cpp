@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "game/missions/objectives/TriggerObject.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/mapscene/MapLayers.h"
 #include "game/worldmap/mapscene/locations/MapLocation.h"
 

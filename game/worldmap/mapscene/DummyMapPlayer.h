@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
-#include "game/quests/Factions.h"
+#include "game/quests/api/Factions.h"
 #include "game/ships/core/IShipSpeed.h"
 
 class ShipInfo;

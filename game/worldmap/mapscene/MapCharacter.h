@@ -9,8 +9,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
-#include "game/quests/Factions.h"
-#include "game/worldmap/IconType.h"
+#include "game/quests/api/Factions.h"
+#include "game/worldmap/api/IconType.h"
 
 namespace engine {
 class NavMeshAgent;

@@ -12,7 +12,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/missions/objectives/TriggerObject.h"
 #include "game/quests/factions/NationsManager.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 namespace MissionMap {
 

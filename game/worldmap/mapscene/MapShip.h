@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 #include "game/worldmap/mapscene/MapCharacter.h"
 #include "game/worldmap/mapscene/ShipSpawnAnimation.h"
 

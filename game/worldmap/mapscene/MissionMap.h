@@ -13,9 +13,9 @@
 #include "engine/core/Transform.h"
 #include "game/foundation/content/DatabaseFields.h"
 #include "game/foundation/scenes/SceneState.h"
-#include "game/quests/Factions.h"
-#include "game/worldmap/LocationID.h"
-#include "game/worldmap/TreasureID.h"
+#include "game/quests/api/Factions.h"
+#include "game/worldmap/api/LocationID.h"
+#include "game/worldmap/api/TreasureID.h"
 
 class SettlementConvoyQuest;
 namespace Quorvale::Hub {

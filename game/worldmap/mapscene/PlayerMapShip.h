@@ -10,8 +10,8 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "game/foundation/content/DatabaseFields.h"
-#include "game/worldmap/CameraTarget.h"
-#include "game/worldmap/IconType.h"
+#include "game/worldmap/api/CameraTarget.h"
+#include "game/worldmap/api/IconType.h"
 #include "game/worldmap/mapscene/MapCharacter.h"
 
 namespace engine {

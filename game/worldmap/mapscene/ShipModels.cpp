@@ -8,7 +8,7 @@
 #include "engine/render/LineRenderer.h"
 #include "game/foundation/content/Database.h"
 #include "game/ships/core/ShipInfo.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 namespace MissionMap {
 

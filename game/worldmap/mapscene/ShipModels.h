@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/quests/Factions.h"
+#include "game/quests/api/Factions.h"
 
 namespace engine {
 class GameObject;

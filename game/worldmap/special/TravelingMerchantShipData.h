@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/foundation/content/ShipType.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 #include "game/worldmap/special/TravelingMerchantSaveData.h"
 
 namespace MissionMap::TravelingMerchant {

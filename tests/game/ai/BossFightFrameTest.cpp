@@ -15,7 +15,7 @@
 #include "game/economy/core/RewardManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/XpManager.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 namespace {
 

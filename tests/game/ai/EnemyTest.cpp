@@ -17,7 +17,7 @@
 #include "game/ai/ships/EnemyFireable.h"
 #include "game/ai/ships/EnemyHealth.h"
 #include "game/foundation/content/StatsModifierData.h"
-#include "game/quests/factions/INations.h"
+#include "game/quests/api/INations.h"
 #include "game/ships/core/IsShipVisible.h"
 #include "game/ships/core/ShipInfo.h"
 #include "game/ships/damage/Health.h"

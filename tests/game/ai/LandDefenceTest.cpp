@@ -12,7 +12,7 @@
 #include "game/ai/land/GroundFireable.h"
 #include "game/ai/ships/EnemyFireable.h"
 #include "game/foundation/content/StatsModifierData.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 #include "game/ships/core/ShipObject.h"
 #include "game/ships/damage/Health.h"
 #include "game/ships/weapons/Gun.h"

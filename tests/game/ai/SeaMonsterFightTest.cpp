@@ -19,7 +19,7 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/account/XpManager.h"
 #include "game/quests/TutorialChapter.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 namespace {
 

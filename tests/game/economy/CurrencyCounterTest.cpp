@@ -13,10 +13,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/economy/core/CurrencyProperty.h"
+#include "game/economy/api/CurrencyProperty.h"
 #include "game/economy/core/PaymentInfo.h"
-#include "game/liveops/ILiveOps.h"
-#include "game/liveops/store/IShop.h"
+#include "game/liveops/api/ILiveOps.h"
+#include "game/liveops/api/IShop.h"
 #include "tests/game/economy/EconomyFixture.h"
 
 namespace {

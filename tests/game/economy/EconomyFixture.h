@@ -8,7 +8,7 @@
 
 #include "engine/core/Random.h"
 #include "game/economy/core/RewardManager.h"
-#include "game/items/goods/GlobalStats.h"
+#include "game/items/api/GlobalStats.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
 namespace economy_test {

@@ -14,9 +14,9 @@
 #include "game/economy/core/RewardManager.h"
 #include "game/foundation/content/CommanderDataObject.h"
 #include "game/foundation/content/StatsModifierBase.h"
-#include "game/hub/shipyard/ShipStats.h"
+#include "game/hub/api/ShipStats.h"
 #include "game/profile/account/XpManager.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 #include "game/ships/core/ShipProfile.h"
 #include "tests/game/economy/EconomyFixture.h"
 

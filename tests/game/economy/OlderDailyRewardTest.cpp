@@ -19,7 +19,7 @@
 #include "game/economy/daily/DailyCard.h"
 #include "game/economy/daily/DailyRewardService.h"
 #include "game/foundation/core/Providers.h"
-#include "game/hub/IHub.h"
+#include "game/hub/api/IHub.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"

@@ -17,7 +17,7 @@
 #include "game/foundation/content/ContentCheck.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/content/Database.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 #include "game/worldmap/legendary/LegendaryShipKinds.h"
 
 namespace {

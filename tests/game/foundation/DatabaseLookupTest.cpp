@@ -11,9 +11,9 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/content/EnemyShipData.h"
-#include "game/hub/SettlementAddon.h"
-#include "game/profile/IProfile.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/hub/api/SettlementAddon.h"
+#include "game/profile/api/IProfile.h"
+#include "game/ships/api/PlayerShipData.h"
 #include "game/ships/core/ShipObject.h"
 
 namespace {

@@ -14,11 +14,11 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/liveops/ads/IAdverts.h"
-#include "game/presentation/IScreens.h"
-#include "game/profile/save/ISaveStore.h"
-#include "game/quests/IQuestLines.h"
-#include "game/worldmap/IWorldMap.h"
+#include "game/liveops/api/IAdverts.h"
+#include "game/presentation/api/IScreens.h"
+#include "game/profile/api/ISaveStore.h"
+#include "game/quests/api/IQuestLines.h"
+#include "game/worldmap/api/IWorldMap.h"
 
 namespace {
 

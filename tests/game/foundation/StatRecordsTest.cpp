@@ -9,8 +9,8 @@
 #include "game/foundation/content/PlatformID.h"
 #include "game/foundation/content/StatsModifierData.h"
 #include "game/foundation/content/StatsModifiere.h"
-#include "game/ships/damage/HealthModifier.h"
-#include "game/ships/damage/SpeedModifier.h"
+#include "game/ships/api/HealthModifier.h"
+#include "game/ships/api/SpeedModifier.h"
 
 namespace {
 

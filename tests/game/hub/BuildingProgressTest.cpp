@@ -9,9 +9,9 @@
 #include "engine/core/StaticState.h"
 #include "engine/core/testing/TempFolder.h"
 #include "game/hub/BuildingProgress.h"
-#include "game/hub/MenuBaseData.h"
-#include "game/hub/MenuTab.h"
 #include "game/hub/TimeInfo.h"
+#include "game/hub/api/MenuBaseData.h"
+#include "game/hub/api/MenuTab.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
 namespace hub_test {

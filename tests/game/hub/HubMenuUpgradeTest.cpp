@@ -14,7 +14,7 @@
 #include "game/foundation/content/Database.h"
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/pages/HubMenuUpgrade.h"
-#include "game/items/goods/GlobalStats.h"
+#include "game/items/api/GlobalStats.h"
 #include "game/items/goods/WarehouseInventory.h"
 #include "game/items/harbourtown/HubResourceItem.h"
 #include "game/presentation/widgets/ButtonStateGroup.h"

@@ -18,7 +18,7 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/BuildingProgress.h"
-#include "game/hub/ShopData.h"
+#include "game/hub/api/ShopData.h"
 #include "game/hub/camera/CameraTouchPanel.h"
 #include "game/hub/camera/ShopCamera.h"
 #include "game/hub/menus/Building.h"

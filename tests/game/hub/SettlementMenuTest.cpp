@@ -18,7 +18,7 @@
 #include "game/foundation/content/ContentTypes.h"
 #include "game/hub/QuestTab.h"
 #include "game/hub/SettlementUI.h"
-#include "game/hub/ShopData.h"
+#include "game/hub/api/ShopData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/governor/governorpage/SettlementQuestsTab.h"
 

@@ -10,7 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/hub/BuildingProgress.h"
-#include "game/hub/MenuBaseData.h"
+#include "game/hub/api/MenuBaseData.h"
 #include "game/hub/shipyard/GarageNotices.h"
 #include "game/hub/shipyard/GarageSelectionHandler.h"
 #include "game/hub/shipyard/RequirementHandler.h"

@@ -1,5 +1,5 @@
 // The balance asset's lookups and the authored asset the catalogue holds.
-#include "game/items/goods/GlobalStats.h"
+#include "game/items/api/GlobalStats.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "game/items/goods/InventoryTransferSimple.h"
 #include "game/items/goods/ShipInventory.h"
 #include "game/items/goods/WarehouseInventory.h"
-#include "game/worldmap/IWorldMap.h"
+#include "game/worldmap/api/IWorldMap.h"
 #include "tests/game/items/GoodsFixture.h"
 #include "tests/support/RecordingScreens.h"
 

@@ -19,7 +19,7 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
-#include "game/hub/ShopUpgrade.h"
+#include "game/hub/api/ShopUpgrade.h"
 #include "game/hub/camera/CameraTouchPanel.h"
 #include "game/items/harbourtown/BuildingManager.h"
 #include "game/items/harbourtown/CommanderBase.h"

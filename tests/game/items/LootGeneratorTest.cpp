@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
-#include "game/items/goods/GlobalStats.h"
+#include "game/items/api/GlobalStats.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/foundation/content/ShipDataObject.h"
 #include "game/items/goods/ItemsProfile.h"
 #include "game/items/upgrades/BaseUpgradeItem.h"
-#include "game/ships/damage/HealthModifier.h"
+#include "game/ships/api/HealthModifier.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/foundation/content/DamageModifier.h"
 #include "game/items/goods/ItemsProfile.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
-#include "game/ships/damage/SpeedModifier.h"
+#include "game/ships/api/SpeedModifier.h"
 
 namespace {
 

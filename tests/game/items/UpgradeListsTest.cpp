@@ -23,7 +23,7 @@
 #include "game/items/upgrades/upgrademenus/UpgradeCardScroll.h"
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
-#include "game/ships/damage/HealthModifier.h"
+#include "game/ships/api/HealthModifier.h"
 #include "tests/game/items/UpgradeScreensFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/SceneManager.h"
 #include "game/liveops/ads/AdvertisingPermissionHandler.h"
-#include "game/liveops/store/IShop.h"
+#include "game/liveops/api/IShop.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
 #include "tests/support/RecordingScreens.h"
 

@@ -5,11 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/i18n/LocalizationManager.h"
-#include "game/economy/chests/ITreasures.h"
+#include "game/economy/api/ITreasures.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/core/Providers.h"
+#include "game/liveops/api/PushRewardData.h"
 #include "game/liveops/push/PushNotificationRewardManager.h"
-#include "game/liveops/push/PushRewardData.h"
 #include "game/liveops/push/pushprompts/PushRewardChecker.h"
 #include "game/liveops/push/pushprompts/PushRewardLogUI.h"
 #include "game/liveops/push/pushprompts/PushRewardUI.h"

@@ -10,7 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/economy/EconomyRulesProvider.h"
-#include "game/economy/IEconomyRules.h"
+#include "game/economy/api/IEconomyRules.h"
 #include "game/foundation/core/Providers.h"
 #include "game/hub/shipyard/RequirementHandler.h"
 #include "game/liveops/offers/SpecialOfferBase.h"

@@ -20,7 +20,7 @@
 #include "game/ai/ships/CompanionHealth.h"
 #include "game/ai/ships/CompanionShip.h"
 #include "game/foundation/core/Providers.h"
-#include "game/hub/IHub.h"
+#include "game/hub/api/IHub.h"
 #include "game/hub/shipyard/GarageMenu.h"
 #include "game/hub/shipyard/GaragePlayer.h"
 #include "game/missions/battle/GameManager.h"

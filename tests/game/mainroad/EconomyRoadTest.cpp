@@ -34,7 +34,7 @@
 #include "game/quests/SettlementQuestData.h"
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/Encounters.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 #include "platform/firebase/IAnalytics.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"

@@ -28,7 +28,7 @@
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/factions/NationsManager.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/mapscene/MapShip.h"
 #include "game/worldmap/mapscene/MissionMap.h"
 #include "game/worldmap/mapscene/PlayerMapShip.h"

@@ -13,7 +13,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/factions/NationsManager.h"
 #include "game/ships/damage/Health.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 #include "tests/game/mainroad/RoadRun.h"
 
 namespace {

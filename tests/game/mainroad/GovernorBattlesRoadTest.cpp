@@ -26,7 +26,7 @@
 #include "engine/ui/Text.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/SpriteAsset.h"
-#include "game/hub/ShopData.h"
+#include "game/hub/api/ShopData.h"
 #include "game/missions/endless/SettlementFortDefence.h"
 #include "game/missions/kinds/SettlementCanyon.h"
 #include "game/profile/account/Account.h"

@@ -22,7 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/ai/ships/StoryAlly.h"
-#include "game/hub/ShopData.h"
+#include "game/hub/api/ShopData.h"
 #include "game/missions/kinds/PickupMission.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"

@@ -29,7 +29,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/hub/BuildingProgress.h"
-#include "game/hub/shipyard/UpgradeSlotType.h"
+#include "game/hub/api/UpgradeSlotType.h"
 #include "game/items/equipment/EquipmentData.h"
 #include "game/items/equipment/EquipmentStats.h"
 #include "game/items/equipment/fitting/EquipmentManager.h"

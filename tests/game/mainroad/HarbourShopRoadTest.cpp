@@ -20,7 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/hub/BuildingProgress.h"
-#include "game/hub/shipyard/ShipStats.h"
+#include "game/hub/api/ShipStats.h"
 #include "game/items/equipment/EquipmentData.h"
 #include "game/items/equipment/fitting/BuyAmmoPage.h"
 #include "game/items/equipment/fitting/EquipmentManager.h"

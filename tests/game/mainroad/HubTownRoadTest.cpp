@@ -25,7 +25,7 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/BuildingProgress.h"
-#include "game/hub/MenuBaseData.h"
+#include "game/hub/api/MenuBaseData.h"
 #include "game/items/harbourtown/CommanderBase.h"
 #include "game/profile/account/Account.h"
 #include "tests/game/mainroad/RoadHarbour.h"

@@ -21,7 +21,7 @@
 #include "game/foundation/content/StatsModifierData.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/missions/objectives/MissionEvents.h"
+#include "game/missions/api/MissionEvents.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
@@ -31,7 +31,7 @@
 #include "game/ships/damage/Health.h"
 #include "game/startup/GameStartup.h"
 #include "game/worldmap/Encounters.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 #include "tests/game/mainroad/RoadRun.h"
 
 namespace {

@@ -45,7 +45,7 @@
 #include "game/quests/givers/QuestGiver.h"
 #include "game/ships/control/Player.h"
 #include "game/ships/damage/Health.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 #include "game/worldmap/mapscene/MissionMap.h"
 #include "platform/common/Dispatcher.h"
 #include "tests/game/mainroad/RoadBroadsides.h"

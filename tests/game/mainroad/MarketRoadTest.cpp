@@ -21,7 +21,7 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/BuildingProgress.h"
-#include "game/hub/ShopData.h"
+#include "game/hub/api/ShopData.h"
 #include "game/hub/market/MarketBuyPage.h"
 #include "game/hub/market/MarketSellPage.h"
 #include "game/hub/market/MarketStock.h"

@@ -25,7 +25,7 @@
 #include "game/economy/chests/TreasureCatalogue.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/hub/shipyard/ShipStats.h"
+#include "game/hub/api/ShipStats.h"
 #include "game/items/equipment/fitting/EquipmentManager.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/presentation/menus/MenuManager.h"

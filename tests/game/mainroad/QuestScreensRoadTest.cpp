@@ -34,7 +34,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/givers/QuestGiver.h"
 #include "game/ships/damage/Health.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 #include "game/worldmap/mapscene/MapShip.h"
 #include "game/worldmap/mapscene/MissionMap.h"
 #include "game/worldmap/mapscene/PlayerMapShip.h"

@@ -31,7 +31,7 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/ships/damage/Health.h"
-#include "game/worldmap/LegendaryShipDataBase.h"
+#include "game/worldmap/api/LegendaryShipDataBase.h"
 #include "game/worldmap/legendary/LegendaryEnemyShipData.h"
 #include "game/worldmap/legendary/LegendaryShipSaveData.h"
 #include "tests/game/mainroad/RoadPointer.h"

@@ -11,9 +11,9 @@
 
 #include "game/economy/rewards/RewardClaims.h"
 #include "game/foundation/content/Database.h"
-#include "game/hub/shipyard/ShipStats.h"
+#include "game/hub/api/ShipStats.h"
 #include "game/net/account/NetworkAccount.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 
 namespace road {

@@ -34,10 +34,10 @@
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/market/MarketStock.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
+#include "game/missions/api/MissionEvents.h"
 #include "game/missions/battle/GameManager.h"
 #include "game/missions/kinds/DynamicMission.h"
-#include "game/missions/objectives/MissionEvents.h"
-#include "game/presentation/menus/LostFocusState.h"
+#include "game/presentation/api/LostFocusState.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
@@ -47,7 +47,7 @@
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
 #include "game/startup/GameStartup.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 namespace mainroad {
 

@@ -22,7 +22,7 @@
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/camera/ShopCamera.h"
 #include "game/hub/shipyard/GarageMenu.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"

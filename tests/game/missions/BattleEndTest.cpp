@@ -17,10 +17,10 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "game/ai/ships/EnemyHealth.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/missions/api/MissionEvents.h"
 #include "game/missions/battle/GameManager.h"
 #include "game/missions/end/MissionFinishEvents.h"
-#include "game/missions/objectives/MissionEvents.h"
-#include "game/presentation/menus/LostFocusState.h"
+#include "game/presentation/api/LostFocusState.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/PlayerData.h"
 

@@ -15,16 +15,16 @@
 #include "engine/core/testing/TempFolder.h"
 #include "game/ai/ships/EnemyHealth.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/missions/api/MissionEvents.h"
 #include "game/missions/battle/GameManager.h"
 #include "game/missions/endless/EndlessManager.h"
 #include "game/missions/endless/SettlementFortDefence.h"
 #include "game/missions/objectives/Mission.h"
-#include "game/missions/objectives/MissionEvents.h"
 #include "game/missions/objectives/ObjectiveConditions.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/ships/damage/PlayerHealth.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 #include "tests/game/missions/TestMenus.h"
 
 namespace {

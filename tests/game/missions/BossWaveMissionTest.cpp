@@ -29,7 +29,7 @@
 #include "game/presentation/effects/AttackCone.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/ships/damage/PlayerHealth.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 namespace {
 

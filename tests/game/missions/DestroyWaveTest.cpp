@@ -11,14 +11,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/missions/api/MissionEvents.h"
 #include "game/missions/kinds/DestroyWaveMission.h"
 #include "game/missions/objectives/MissionDestructibles.h"
-#include "game/missions/objectives/MissionEvents.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/ships/core/CharacterShip.h"
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/Encounters.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 namespace {
 

@@ -15,14 +15,14 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/missions/api/MissionEvents.h"
 #include "game/missions/kinds/DynamicMission.h"
 #include "game/missions/kinds/NodeNetwork.h"
 #include "game/missions/objectives/MissionDestructibles.h"
-#include "game/missions/objectives/MissionEvents.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/ships/core/PlayerSpawner.h"
 #include "game/worldmap/Encounters.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 namespace {
 

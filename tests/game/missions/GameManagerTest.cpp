@@ -20,8 +20,8 @@
 #include "game/ai/land/GroundEnemy.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/missions/objectives/MissionEvents.h"
-#include "game/presentation/menus/LostFocusState.h"
+#include "game/missions/api/MissionEvents.h"
+#include "game/presentation/api/LostFocusState.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/ships/damage/PlayerHealth.h"
 

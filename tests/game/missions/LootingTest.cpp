@@ -14,11 +14,11 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/items/goods/Inventory.h"
 #include "game/items/goods/ShipInventory.h"
+#include "game/missions/api/MissionEvents.h"
 #include "game/missions/end/Looting.h"
-#include "game/missions/objectives/MissionEvents.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 #include "tests/support/ChestRoll.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The mission event hub's rules: order, re-entrant changes, repeated handlers and subscribers
 // that die with their scene.
-#include "game/missions/objectives/MissionEvents.h"
+#include "game/missions/api/MissionEvents.h"
 
 #include <gtest/gtest.h>
 

@@ -11,10 +11,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/missions/api/MissionEvents.h"
 #include "game/missions/end/MissionEndScreenHandler.h"
 #include "game/missions/end/MissionEndStatusEvent.h"
-#include "game/missions/objectives/MissionEvents.h"
-#include "game/presentation/menus/LostFocusState.h"
+#include "game/presentation/api/LostFocusState.h"
 
 namespace {
 

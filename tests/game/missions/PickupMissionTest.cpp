@@ -25,13 +25,13 @@
 #include "game/ai/ships/AiTasks.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/missions/api/MissionEvents.h"
 #include "game/missions/kinds/EventPickupMission.h"
 #include "game/missions/kinds/NodeNetwork.h"
 #include "game/missions/kinds/PickupMission.h"
 #include "game/missions/kinds/RandomPickupMission.h"
 #include "game/missions/kinds/RandomRescueMission.h"
 #include "game/missions/objectives/MissionDestructibles.h"
-#include "game/missions/objectives/MissionEvents.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTimer.h"
@@ -39,7 +39,7 @@
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/PlayerHealth.h"
 #include "game/worldmap/Encounters.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 #include "tests/game/missions/PickupTestSupport.h"
 
 namespace {

@@ -18,14 +18,14 @@
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/hub/SettlementAddon.h"
-#include "game/hub/ShopData.h"
+#include "game/hub/api/SettlementAddon.h"
+#include "game/hub/api/ShopData.h"
+#include "game/missions/api/MissionEvents.h"
 #include "game/missions/kinds/DynamicMission.h"
 #include "game/missions/kinds/NodeNetwork.h"
 #include "game/missions/kinds/SettlementCanyon.h"
 #include "game/missions/kinds/SettlementKillQuestBehaviour.h"
 #include "game/missions/kinds/SettlementMission.h"
-#include "game/missions/objectives/MissionEvents.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/QuestManager.h"
@@ -34,8 +34,8 @@
 #include "game/ships/core/CharacterShip.h"
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/Encounters.h"
-#include "game/worldmap/EnemyShipData.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/EnemyShipData.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 namespace {
 

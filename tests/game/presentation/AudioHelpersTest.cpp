@@ -12,7 +12,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Slider.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/missions/objectives/MissionEvents.h"
+#include "game/missions/api/MissionEvents.h"
 #include "game/presentation/audio/AudioContainer.h"
 #include "game/presentation/audio/AudioSequencePlayer.h"
 #include "game/presentation/audio/AudioSettingsUI.h"

@@ -20,7 +20,7 @@
 #include "game/presentation/text/NotificationGlowIcon.h"
 #include "game/quests/LogUIWindow.h"
 #include "game/quests/QuestLogUI.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "tests/game/profile/save/SaveFixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/ui/RectTransform.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
-#include "game/quests/SettlementGlobalData.h"
+#include "game/quests/api/SettlementGlobalData.h"
 #include "game/quests/factions/HeaderFactionBar.h"
 #include "game/quests/factions/NationsManager.h"
 #include "tests/game/quests/QuestsFixture.h"

@@ -26,8 +26,8 @@
 #include "game/quests/governor/SettlementCustomScenesQuest.h"
 #include "game/quests/governor/SettlementDialogueQuest.h"
 #include "game/quests/governor/SettlementKillQuest.h"
-#include "game/worldmap/EnemyShipData.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/EnemyShipData.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "tests/game/quests/QuestsFixture.h"
 
 namespace {

@@ -30,9 +30,9 @@
 #include "game/quests/governor/SettlementKillQuest.h"
 #include "game/quests/story/CustomQuestUI.h"
 #include "game/ships/core/CharacterShip.h"
-#include "game/worldmap/EnemyShipData.h"
-#include "game/worldmap/IWorldMap.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/EnemyShipData.h"
+#include "game/worldmap/api/IWorldMap.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "tests/game/quests/QuestsFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Resources.h"
 #include "game/economy/rewards/RewardKinds.h"
-#include "game/profile/IProfile.h"
+#include "game/profile/api/IProfile.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"

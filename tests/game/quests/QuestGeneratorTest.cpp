@@ -10,12 +10,13 @@
 #include "engine/core/Random.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "game/economy/core/RewardManager.h"
-#include "game/hub/SettlementAddon.h"
-#include "game/hub/ShopData.h"
+#include "game/hub/api/SettlementAddon.h"
+#include "game/hub/api/ShopData.h"
 #include "game/profile/account/XpManager.h"
-#include "game/quests/SettlementGlobalData.h"
+#include "game/quests/QuestGenerator.h"
+#include "game/quests/api/SettlementGlobalData.h"
 #include "game/quests/factions/NationsManager.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 #include "tests/game/quests/QuestsFixture.h"
 
 namespace quests_test {

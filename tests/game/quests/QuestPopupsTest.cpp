@@ -16,7 +16,7 @@
 #include "game/quests/story/MainQuestAcceptUI.h"
 #include "game/quests/story/StartMainQuestUI.h"
 #include "game/quests/story/StoryQuestAcceptUI.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 #include "tests/game/quests/QuestsFixture.h"
 
 namespace quests_test {

@@ -9,8 +9,8 @@
 
 #include "engine/core/Log.h"
 #include "game/foundation/events/HubEvents.h"
-#include "game/profile/IProfile.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/profile/api/IProfile.h"
+#include "game/ships/api/PlayerShipData.h"
 #include "tests/game/quests/QuestsFixture.h"
 #include "tests/support/RecordingScreens.h"
 

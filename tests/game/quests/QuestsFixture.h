@@ -11,11 +11,11 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/profile/account/Account.h"
-#include "game/quests/MainQuestline.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestGenerator.h"
 #include "game/quests/QuestManager.h"
-#include "game/quests/StoryQuestline.h"
+#include "game/quests/api/MainQuestline.h"
+#include "game/quests/api/StoryQuestline.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
 namespace quests_test {

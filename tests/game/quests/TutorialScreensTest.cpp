@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/menus/EscapeHandler.h"
+#include "game/profile/ProfileProvider.h"
 #include "game/quests/story/CustomQuestUI.h"
 #include "game/quests/tutorial/TutoriaJourneyEndsUI.h"
 #include "game/quests/tutorial/TutorialCloneUIElement.h"
@@ -24,7 +25,6 @@
 #include "game/quests/tutorial/TutorialSelectQuartermaster.h"
 #include "game/quests/tutorial/TutorialUI.h"
 #include "game/ships/control/GUIInputController.h"
-#include "game/startup/providers/ProfileProvider.h"
 #include "tests/game/quests/QuestsFixture.h"
 
 namespace quests_test {

@@ -44,7 +44,7 @@
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
-#include "game/worldmap/TreasureID.h"
+#include "game/worldmap/api/TreasureID.h"
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/screencheck/ScreenCheck.h"
 #include "tests/support/SourceDir.h"

@@ -12,8 +12,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
 #include "game/foundation/content/ShipDataObject.h"
+#include "game/ships/api/PlayerShipData.h"
 #include "game/ships/core/Anchor.h"
-#include "game/ships/core/PlayerShipData.h"
 #include "game/ships/core/ShipObject.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "game/foundation/core/Providers.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/items/goods/WarehouseEvents.h"
-#include "game/missions/IBattle.h"
+#include "game/missions/api/IBattle.h"
 #include "game/ships/control/Player.h"
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/core/WhirlPool.h"

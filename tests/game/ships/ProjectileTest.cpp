@@ -19,7 +19,7 @@
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/core/Providers.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/presentation/IScreens.h"
+#include "game/presentation/api/IScreens.h"
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/damage/Health.h"
 #include "game/ships/weapons/SpawnPool.h"

@@ -29,7 +29,7 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/core/Providers.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/presentation/IScreens.h"
+#include "game/presentation/api/IScreens.h"
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/core/CharacterShip.h"
 #include "game/ships/core/CollisionListener.h"

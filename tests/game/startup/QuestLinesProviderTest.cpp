@@ -7,7 +7,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/governor/SettlementConvoyQuest.h"
-#include "game/startup/providers/QuestLinesProvider.h"
+#include "game/quests/governor/governorpage/QuestLinesProvider.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The screens as the libraries below them reach them (IScreens): the live back-key table and
 // menu manager answer, and without them nothing is made or opened.
-#include "game/startup/providers/ScreensProvider.h"
+#include "game/economy/ScreensProvider.h"
 
 #include <gtest/gtest.h>
 

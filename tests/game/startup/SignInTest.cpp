@@ -3,7 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/startup/providers/DeviceProvider.h"
+#include "game/liveops/DeviceProvider.h"
 #include "platform/playgames/IPlayGamesPlatform.h"
 #include "platform/services/PlatformServices.h"
 #include "tests/game/startup/StartupFixture.h"

@@ -9,6 +9,7 @@
 #include "game/profile/account/NewGame.h"
 #include "game/profile/social/PlayerStatsManager.h"
 #include "game/profile/social/PlayerStatsUpdater.h"
+#include "game/quests/governor/governorpage/QuestLinesProvider.h"
 #include "game/startup/InitializeGame.h"
 #include "game/startup/LoaderLogic.h"
 #include "game/startup/StartMenu.h"
@@ -18,7 +19,6 @@
 #include "game/startup/app/ProgressBar.h"
 #include "game/startup/app/RestartLevelAfterLostFocus.h"
 #include "game/startup/permissions/CustomLocalisation.h"
-#include "game/startup/providers/QuestLinesProvider.h"
 #include "tests/game/startup/StartupFixture.h"
 
 namespace startup_test {

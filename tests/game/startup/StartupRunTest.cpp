@@ -7,7 +7,7 @@
 #include "game/hub/scene/HubManager.h"
 #include "game/liveops/ads/AAdsHandler.h"
 #include "game/presentation/menus/MenuManager.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadTitle.h"
 #include "tests/game/startup/StartupFixture.h"

@@ -13,8 +13,8 @@
 #include "game/profile/account/XpManager.h"
 #include "game/quests/story/QuestEncounters.h"
 #include "game/worldmap/Encounters.h"
-#include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/WorldMapProvider.h"
+#include "game/worldmap/api/EnemyShipData.h"
 #include "tests/game/quests/QuestsFixture.h"
 
 namespace {

@@ -26,8 +26,8 @@
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/factions/NationsManager.h"
-#include "game/worldmap/EnemyShipData.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/EnemyShipData.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/mapscene/view/EngageCombatUI.h"
 #if defined(SALTREIGN_CHEATS)
 #include "game/worldmap/mapscene/view/EngageCombatCheats.h"

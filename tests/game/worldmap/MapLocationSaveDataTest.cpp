@@ -10,7 +10,7 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/worldmap/MapLocationSaveData.h"
+#include "game/worldmap/api/MapLocationSaveData.h"
 #include "game/worldmap/mapscene/locations/MapLocationMissionMapSwitch.h"
 #include "game/worldmap/mapscene/locations/MapPosition.h"
 

@@ -26,7 +26,7 @@
 #include "game/foundation/content/ContentTypes.h"
 #include "game/missions/objectives/TriggerObject.h"
 #include "game/quests/factions/NationsManager.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/mapscene/AllyMapShip.h"
 #include "game/worldmap/mapscene/DeathPile.h"
 #include "game/worldmap/mapscene/DummyMapPlayer.h"

@@ -8,7 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/mapscene/view/MazeCompass.h"
 
 namespace {

@@ -33,7 +33,7 @@
 #include "game/quests/SettlementQuests.h"
 #include "game/quests/TutorialChapter.h"
 #include "game/quests/factions/NationsManager.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/mapscene/MapLayers.h"
 #include "game/worldmap/mapscene/MapShip.h"
 #include "game/worldmap/mapscene/MissionMap.h"

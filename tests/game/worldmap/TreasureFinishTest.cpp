@@ -11,10 +11,10 @@
 #include "engine/core/testing/TempFolder.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/content/Database.h"
-#include "game/items/goods/InventoryItem.h"
+#include "game/items/api/InventoryItem.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
-#include "game/worldmap/mapscene/locations/TreasureData.h"
+#include "game/worldmap/mapscene/api/TreasureData.h"
 #include "game/worldmap/mapscene/locations/TreasureFinishUI.h"
 
 namespace {

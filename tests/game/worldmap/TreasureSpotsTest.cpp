@@ -18,7 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/economy/achievements/BattleConditions.h"
 #include "game/profile/account/PlayerData.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/mapscene/locations/ArtifactFoundWindows.h"
 #include "game/worldmap/mapscene/locations/ChristmasTreasureLocation.h"
 #include "game/worldmap/mapscene/locations/MapTreasure.h"

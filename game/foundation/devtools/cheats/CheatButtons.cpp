@@ -1,11 +1,11 @@
 #include "game/foundation/devtools/cheats/CheatButtons.h"
 
-#include "game/economy/chests/ITreasures.h"
+#include "game/economy/api/ITreasures.h"
 #include "game/foundation/core/Providers.h"
-#include "game/hub/IHub.h"
-#include "game/liveops/store/IShop.h"
-#include "game/missions/IBattle.h"
-#include "game/profile/IProfile.h"
+#include "game/hub/api/IHub.h"
+#include "game/liveops/api/IShop.h"
+#include "game/missions/api/IBattle.h"
+#include "game/profile/api/IProfile.h"
 
 bool CheatsAllowed() {
     return providers::Provider<IShop>::Get().TestMode();

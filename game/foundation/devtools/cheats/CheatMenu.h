@@ -12,7 +12,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/quests/Factions.h"
+#include "game/quests/api/Factions.h"
 
 // The developer cheat panel. Built only into development and test builds, and shown only while
 // the shop catalogue is in test mode: without it the panel is hidden at creation and the menu

@@ -10,12 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/content/Database.h"
-#include "game/hub/AmmoTab.h"
 #include "game/hub/BuildingProgress.h"
-#include "game/items/goods/GlobalStats.h"
+#include "game/hub/api/AmmoTab.h"
+#include "game/items/api/GlobalStats.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/profile/account/Account.h"
-#include "game/ships/weapons/ProjectileData.h"
+#include "game/ships/api/ProjectileData.h"
 
 namespace Quorvale::Hub {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Template.h"
 #include "game/items/equipment/fitting/BuySelectListPage.h"
 #include "game/items/equipment/fitting/UpgradeListItem.h"
-#include "game/ships/damage/ProjectileType.h"
+#include "game/ships/api/ProjectileType.h"
 
 class GlobalStats;
 class ProjectileData;

@@ -8,14 +8,14 @@
 #include "engine/core/RecordFields.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/foundation/content/Database.h"
-#include "game/hub/shipyard/ShipStats.h"
+#include "game/hub/api/ShipStats.h"
+#include "game/items/api/GlobalStats.h"
 #include "game/items/equipment/EquipmentData.h"
-#include "game/items/goods/GlobalStats.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/ShowTutorialButton.h"
 #include "game/profile/account/Account.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 
 namespace Quorvale::Equipment {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Ref.h"
-#include "game/items/equipment/EquipmentType.h"
+#include "game/items/api/EquipmentType.h"
 #include "game/items/equipment/ItemData.h"
 #include "game/items/equipment/fitting/ItemCategory.h"
 #include "game/items/equipment/fitting/ItemInspector.h"

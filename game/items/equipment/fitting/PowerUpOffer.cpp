@@ -9,7 +9,7 @@
 #include "game/items/equipment/fitting/BuyPowerUpPopupUI.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
-#include "game/ships/damage/PowerUpData.h"
+#include "game/ships/api/PowerUpData.h"
 #include "game/ships/damage/PowerUpItemUI.h"
 
 namespace Quorvale::PowerUp {

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/content/Database.h"
-#include "game/items/goods/GlobalStats.h"
+#include "game/items/api/GlobalStats.h"
 
 namespace Quorvale::Hub {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/items/equipment/fitting/BuySelectListPage.h"
-#include "game/items/harbourtown/Boost.h"
+#include "game/items/harbourtown/api/Boost.h"
 
 namespace engine {
 class Image;

@@ -16,8 +16,8 @@
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
-#include "game/ships/damage/HealthModifier.h"
-#include "game/ships/damage/SpeedModifier.h"
+#include "game/ships/api/HealthModifier.h"
+#include "game/ships/api/SpeedModifier.h"
 
 namespace Quorvale::Saltreign::FirstMate {
 

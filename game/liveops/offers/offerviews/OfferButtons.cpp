@@ -19,7 +19,7 @@
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 namespace Quorvale::IAP::SpecialOffers::UI {
 

@@ -2,7 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/i18n/LocalizationManager.h"
-#include "game/economy/chests/ITreasures.h"
+#include "game/economy/api/ITreasures.h"
 #include "game/foundation/core/Providers.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/liveops/push/PushNotificationRewardManager.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/liveops/push/PushRewardData.h"
+#include "game/liveops/api/PushRewardData.h"
 
 namespace Quorvale::UI {
 class UIButton;

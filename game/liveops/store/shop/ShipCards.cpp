@@ -5,13 +5,13 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/core/UtilityFunctions.h"
+#include "game/hub/api/ShipStats.h"
 #include "game/hub/shipyard/RequirementHandler.h"
-#include "game/hub/shipyard/ShipStats.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/liveops/store/shop/ShopCards.h"
 #include "game/profile/account/Account.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 
 namespace Quorvale::IAP::UI {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/tween/Tween.h"
-#include "game/net/DivisionsData.h"
+#include "game/net/api/DivisionsData.h"
 
 namespace engine {
 class CanvasGroup;

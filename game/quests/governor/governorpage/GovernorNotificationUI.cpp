@@ -3,7 +3,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "game/foundation/events/HubEvents.h"
-#include "game/hub/SettlementAddon.h"
+#include "game/hub/api/SettlementAddon.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/factions/NationsManager.h"

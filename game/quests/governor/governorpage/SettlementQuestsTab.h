@@ -11,8 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/serial/Xml.h"
-#include "game/hub/MenuBaseData.h"
-#include "game/hub/MenuTab.h"
+#include "game/hub/api/MenuBaseData.h"
+#include "game/hub/api/MenuTab.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/SettlementQuestData.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/missions/objectives/MissionEvents.h"
+#include "game/missions/api/MissionEvents.h"
 #include "game/ships/control/GUIInputController.h"
 #include "game/ships/control/Player.h"
 

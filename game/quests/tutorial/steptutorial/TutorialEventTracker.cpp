@@ -19,7 +19,7 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/tutorial/TutorialManager.h"
 #include "game/ships/control/Player.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 
 namespace Quorvale::Tutorial {
 

@@ -11,11 +11,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/foundation/events/HandlerTypes.h"
-#include "game/items/goods/InventoryType.h"
-#include "game/items/goods/ItemType.h"
-#include "game/ships/damage/ProjectileType.h"
-#include "game/worldmap/IconType.h"
-#include "game/worldmap/LocationID.h"
+#include "game/items/api/InventoryType.h"
+#include "game/items/api/ItemType.h"
+#include "game/ships/api/ProjectileType.h"
+#include "game/worldmap/api/IconType.h"
+#include "game/worldmap/api/LocationID.h"
 
 namespace engine {
 class Transform;

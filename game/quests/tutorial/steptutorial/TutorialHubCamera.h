@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/hub/camera/CameraSetting.h"
+#include "game/hub/api/CameraSetting.h"
 
 namespace Quorvale::Hub {
 class ShopCamera;

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Object.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/mapscene/MapShip.h"
 #include "game/worldmap/mapscene/MissionMap.h"
 #include "game/worldmap/mapscene/PlayerMapShip.h"

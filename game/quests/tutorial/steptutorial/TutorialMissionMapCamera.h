@@ -8,7 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
-#include "game/worldmap/LocationID.h"
+#include "game/worldmap/api/LocationID.h"
 #include "game/worldmap/mapscene/view/CameraTargetSettings.h"
 
 class MapLocation;

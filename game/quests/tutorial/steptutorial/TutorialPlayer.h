@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/hub/shipyard/UpgradeSlotType.h"
+#include "game/hub/api/UpgradeSlotType.h"
 #include "game/ships/control/Player.h"
 
 // The player's ship of a tutorial battle: a fixed hull (`ShipName`, when set) and fixed upgrade

@@ -13,7 +13,7 @@
 #include "game/presentation/text/NotificationBase.h"
 #include "game/presentation/text/NotificationLogUI.h"
 #include "game/profile/account/Account.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/legendary/LegendaryEnemyShipData.h"
 #include "game/worldmap/legendary/LegendaryShipEventData.h"
 #include "game/worldmap/legendary/LegendaryShipSaveDataHelper.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/quests/MainQuestID.h"
+#include "game/quests/api/MainQuestID.h"
 
 class MapLocation;
 

@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "game/missions/objectives/TriggerObject.h"
 #include "game/profile/account/PlayerData.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/mapscene/locations/MapLocation.h"
 #include "game/worldmap/mapscene/locations/MapPosition.h"
 #include "game/worldmap/mapscene/view/MapIconManager.h"

@@ -11,8 +11,8 @@
 #include "engine/core/Vector3.h"
 #include "engine/nav/NavMesh.h"
 #include "game/foundation/content/DatabaseFields.h"
-#include "game/worldmap/LocationID.h"
 #include "game/worldmap/MapNavigation.h"
+#include "game/worldmap/api/LocationID.h"
 
 class MapIconUI;
 class TriggerObject;

@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/hub/IMenuData.h"
-#include "game/hub/ShopData.h"
+#include "game/hub/api/ShopData.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 void MapLocation::Start() {
     _transform = transform();

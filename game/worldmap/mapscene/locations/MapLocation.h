@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/worldmap/LocationType.h"
+#include "game/worldmap/api/LocationType.h"
 #include "game/worldmap/mapscene/locations/MapIcon.h"
 
 namespace Quorvale::Hub {

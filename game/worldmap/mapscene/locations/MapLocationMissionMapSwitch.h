@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
-#include "game/worldmap/MissionMapState.h"
+#include "game/worldmap/api/MissionMapState.h"
 #include "game/worldmap/mapscene/locations/MapLocationCustomScenes.h"
 
 // A gate to the other world map: its quest menu asks whether to sail there; accepting stores

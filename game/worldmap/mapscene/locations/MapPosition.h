@@ -2,7 +2,7 @@
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
-#include "game/worldmap/MapLocationSaveData.h"
+#include "game/worldmap/api/MapLocationSaveData.h"
 
 namespace engine {
 class Transform;

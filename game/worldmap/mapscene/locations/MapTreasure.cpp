@@ -3,7 +3,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/render/Camera.h"
 #include "game/profile/account/PlayerData.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 void MapTreasure::RemapReferences(const engine::CloneMap& map) {
     MapLocation::RemapReferences(map);

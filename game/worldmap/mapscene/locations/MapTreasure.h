@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/worldmap/TreasureID.h"
+#include "game/worldmap/api/TreasureID.h"
 #include "game/worldmap/mapscene/locations/MapLocation.h"
 #include "game/worldmap/mapscene/locations/TreasureFade.h"
 

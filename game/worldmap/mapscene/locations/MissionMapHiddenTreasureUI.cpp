@@ -7,7 +7,7 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/PlayerData.h"
-#include "game/worldmap/mapscene/locations/TreasureData.h"
+#include "game/worldmap/mapscene/api/TreasureData.h"
 
 namespace {
 

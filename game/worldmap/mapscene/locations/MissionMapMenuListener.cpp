@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/liveops/houseads/moregames/MoreGamesManager.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 namespace MissionMap {
 

@@ -8,10 +8,10 @@
 #include "engine/core/StaticState.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "game/hub/ShopData.h"
-#include "game/quests/QuestData.h"
+#include "game/hub/api/ShopData.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
+#include "game/quests/api/QuestData.h"
 #include "game/quests/governor/governorpage/SettlementQuestsTab.h"
 
 namespace MissionMap {

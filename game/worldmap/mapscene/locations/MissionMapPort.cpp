@@ -6,7 +6,7 @@
 #include "game/items/goods/Inventory.h"
 #include "game/items/goods/WarehouseEvents.h"
 #include "game/presentation/widgets/UIButton.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 void MissionMapMenu::RemapReferences(const engine::CloneMap& map) {
     MenuRoot = map.Remap(MenuRoot);

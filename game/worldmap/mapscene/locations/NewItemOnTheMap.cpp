@@ -8,7 +8,7 @@
 #include "game/presentation/text/NotificationLogUI.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/DialogueData.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/mapscene/PlayerMapShip.h"
 #include "game/worldmap/mapscene/view/MissionMapCamera.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/mapscene/locations/MapLocation.h"
 #include "game/worldmap/mapscene/locations/MapLocationCustomScenes.h"
 #include "game/worldmap/mapscene/locations/MapLocationDialogue.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/worldmap/QuestLocationRequest.h"
+#include "game/worldmap/api/QuestLocationRequest.h"
 
 namespace engine {
 class GameObject;

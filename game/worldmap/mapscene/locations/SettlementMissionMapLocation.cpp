@@ -5,8 +5,8 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "game/foundation/content/Database.h"
-#include "game/quests/QuestType.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/quests/api/QuestType.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/mapscene/view/MapIconUI.h"
 
 void SettlementMissionMapLocation::Initialise(int groupIndex) {

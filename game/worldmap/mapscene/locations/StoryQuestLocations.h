@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/quests/StoryQuestID.h"
+#include "game/quests/api/StoryQuestID.h"
 
 class MapLocation;
 

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "game/presentation/widgets/UIButton.h"
-#include "game/worldmap/TreasureID.h"
+#include "game/worldmap/api/TreasureID.h"
 
 // One treasure's button of the treasure-map menu: its locked face raises OnLockedClick, its
 // map face OnTreasureClick, each with the button.

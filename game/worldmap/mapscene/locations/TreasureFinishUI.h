@@ -10,7 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 #include "game/items/goods/InventorySlot.h"
-#include "game/worldmap/TreasureID.h"
+#include "game/worldmap/api/TreasureID.h"
 
 // The treasure-found screen. When it is enabled it pays the current treasure's rewards once:
 // the gold (truncated) at once, the goods into the ship's hold, and what does not fit as a loot

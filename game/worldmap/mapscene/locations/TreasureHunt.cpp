@@ -11,7 +11,7 @@
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/ships/weapons/TriggerEvents.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/mapscene/locations/ArtifactFoundWindows.h"
 
 namespace MissionMap {

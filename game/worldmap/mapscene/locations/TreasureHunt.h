@@ -7,7 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/worldmap/TreasureHuntType.h"
+#include "game/worldmap/api/TreasureHuntType.h"
 #include "game/worldmap/mapscene/locations/TreasureLocation.h"
 
 namespace Quorvale::Achievements {

@@ -7,8 +7,8 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/profile/account/Account.h"
-#include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/mapscene/locations/TreasureData.h"
+#include "game/worldmap/api/MissionMapEvents.h"
+#include "game/worldmap/mapscene/api/TreasureData.h"
 
 namespace {
 

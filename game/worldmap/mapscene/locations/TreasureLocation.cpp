@@ -3,7 +3,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 namespace MissionMap {
 

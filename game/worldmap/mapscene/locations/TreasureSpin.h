@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "game/presentation/widgets/TouchPanelUniform.h"
-#include "game/worldmap/TreasureID.h"
+#include "game/worldmap/api/TreasureID.h"
 
 // Shows one found treasure's object and turns it with the drag panel's decaying force: a
 // spinning treasure turns freely about its vertical axis (at most maxRotationSpeed degrees a

@@ -11,7 +11,7 @@
 #include "game/presentation/text/DialogueText.h"
 #include "game/presentation/text/NotificationLogUI.h"
 #include "game/quests/DialogueData.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/mapscene/MissionMap.h"
 #include "game/worldmap/mapscene/special/TravelingMerchantMapShip.h"
 #include "game/worldmap/special/TravelingMerchantShipData.h"

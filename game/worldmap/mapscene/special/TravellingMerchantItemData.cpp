@@ -7,8 +7,8 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
+#include "game/economy/api/TreasureChest.h"
 #include "game/economy/chests/TreasureCatalogue.h"
-#include "game/economy/chests/TreasureChest.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/economy/wheel/SpinTheWheelBase.h"
 #include "game/foundation/content/Database.h"
@@ -16,7 +16,7 @@
 #include "game/liveops/store/IAPProduct.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
-#include "game/ships/weapons/ProjectileData.h"
+#include "game/ships/api/ProjectileData.h"
 
 namespace MissionMap::TravelingMerchant {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Vector3.h"
 #include "game/economy/core/PaymentInfo.h"
 #include "game/foundation/content/SpriteAsset.h"
-#include "game/ships/damage/ProjectileType.h"
+#include "game/ships/api/ProjectileType.h"
 #include "game/worldmap/special/TravelingMerchantSaveData.h"
 
 namespace MissionMap::TravelingMerchant {

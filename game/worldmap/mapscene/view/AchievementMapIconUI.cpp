@@ -2,7 +2,7 @@
 
 #include "game/economy/achievements/AchievementManager.h"
 #include "game/economy/achievements/AchievementNotificationUI.h"
-#include "game/hub/ShopData.h"
+#include "game/hub/api/ShopData.h"
 
 using Quorvale::Achievements::AchievementCondition;
 using Quorvale::Achievements::AchievementManager;

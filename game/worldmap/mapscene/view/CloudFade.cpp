@@ -3,7 +3,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 void CloudFade::RemapReferences(const engine::CloneMap& map) {
     FallowObject::RemapReferences(map);

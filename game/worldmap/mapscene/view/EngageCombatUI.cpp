@@ -19,8 +19,8 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/factions/NationsManager.h"
 #include "game/worldmap/Encounters.h"
-#include "game/worldmap/EnemyShipData.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/EnemyShipData.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/mapscene/MapShip.h"
 #if defined(SALTREIGN_CHEATS)
 #include "engine/core/StaticState.h"

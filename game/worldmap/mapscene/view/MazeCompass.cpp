@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 void MazeWayPoints::RemapReferences(const engine::CloneMap& map) {
     for (auto& point : CheckPoints) point = map.Remap(point);

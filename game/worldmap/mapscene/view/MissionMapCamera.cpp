@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/input/Touch.h"
 #include "engine/tween/Tween.h"
-#include "game/worldmap/CameraTarget.h"
+#include "game/worldmap/api/CameraTarget.h"
 #include "game/worldmap/mapscene/view/CameraTargetSettings.h"
 
 namespace engine {

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/quests/QuestManager.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/mapscene/view/MapIconManager.h"
 
 void MissionMapIcons::RemapReferences(const engine::CloneMap& map) {

@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/SettlementQuests.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/worldmap/CameraTarget.h"
+#include "game/worldmap/api/CameraTarget.h"
 
 namespace engine {
 class Camera;

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/quests/Factions.h"
+#include "game/quests/api/Factions.h"
 
 namespace MissionMap {
 class EnemyShipData;

@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/presentation/menus/MenuManager.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 
 namespace {
 

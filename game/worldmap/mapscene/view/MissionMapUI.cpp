@@ -5,8 +5,8 @@
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/QuestManager.h"
-#include "game/worldmap/EnemyShipData.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/EnemyShipData.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/mapscene/MissionMap.h"
 #include "game/worldmap/mapscene/locations/MapPosition.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/quests/story/StartMainQuestUI.h"
-#include "game/worldmap/LocationID.h"
+#include "game/worldmap/api/LocationID.h"
 #include "game/worldmap/mapscene/locations/MissionMapHiddenTreasureUI.h"
 #include "game/worldmap/mapscene/view/EngageCombatUI.h"
 

@@ -19,7 +19,7 @@
 #include "game/economy/achievements/AchievementUI.h"
 #include "game/economy/achievements/DailyAchievementsUI.h"
 #include "game/foundation/events/EconomyEvents.h"
-#include "game/hub/ShopUpgrade.h"
+#include "game/hub/api/ShopUpgrade.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "tests/game/economy/achievements/AchievementsFixture.h"
 

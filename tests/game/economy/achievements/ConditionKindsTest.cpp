@@ -11,8 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/ai/ships/Enemy.h"
+#include "game/economy/api/TreasureItem.h"
 #include "game/economy/chests/OpenTreasureAnimation.h"
-#include "game/economy/chests/TreasureItem.h"
 #include "game/economy/chests/TreasureKinds.h"
 #include "game/economy/core/ChristmasTreePage.h"
 #include "game/economy/wheel/DailySpin.h"
@@ -23,7 +23,7 @@
 #include "game/items/equipment/fitting/BuyAmmoPage.h"
 #include "game/quests/QuestManager.h"
 #include "game/ships/damage/Health.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/api/MissionMapEvents.h"
 #include "tests/game/economy/achievements/AchievementsFixture.h"
 
 namespace achievements_test {

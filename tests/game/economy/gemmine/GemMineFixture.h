@@ -22,7 +22,7 @@
 #include "game/economy/gemmine/GemMineTab.h"
 #include "game/economy/gemmine/GemMineUI.h"
 #include "game/hub/BuildingProgress.h"
-#include "game/hub/ShopData.h"
+#include "game/hub/api/ShopData.h"
 #include "tests/game/economy/RewardsFixture.h"
 
 namespace gemmine_test {

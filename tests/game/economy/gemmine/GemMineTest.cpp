@@ -8,15 +8,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "game/economy/chests/ITreasures.h"
+#include "game/economy/api/ITreasures.h"
 #include "game/economy/gemmine/GemMineSaveData.h"
 #include "game/economy/gemmine/GemMineTreasureButton.h"
 #include "game/economy/gemmine/GemMineTreasureSaveData.h"
 #include "game/foundation/core/Providers.h"
 #include "game/foundation/core/SerializeToString.h"
-#include "game/hub/IHub.h"
+#include "game/hub/api/IHub.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
-#include "game/startup/providers/ProviderGroups.h"
+#include "game/startup/InstallProviders.h"
 #include "tests/game/economy/gemmine/GemMineFixture.h"
 
 namespace {
@@ -181,7 +181,7 @@ TEST_F(GemMineCycleTest, TheChestTimerAccruesAChestAWeekUpToFive) {
 }
 
 TEST_F(GemMineCycleTest, TheShopsGemMineStartsAFreshDay) {
-    InstallHubProviders();
+    InstallProviders();
     GemMineSaveData spent;
     spent.Gems = {9, 9};
     GemMineSaveData::Save(&spent);
@@ -195,7 +195,7 @@ TEST_F(GemMineCycleTest, TheShopsGemMineStartsAFreshDay) {
 }
 
 TEST_F(GemMineCycleTest, TheDeveloperToolAddsCollectedGems) {
-    InstallHubProviders();
+    InstallProviders();
     GemMineCollectedGems::SetCollectedGems(5);
     providers::Provider<ITreasures>::Get().AddCollectedGems(10);
     EXPECT_EQ(GemMineCollectedGems::CollectedGems(), 15);

@@ -17,7 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/foundation/quality/QualityManager.h"
 #include "game/foundation/quality/QualitySettingsUI.h"
-#include "game/profile/IProfile.h"
+#include "game/profile/api/IProfile.h"
 #include "tests/support/RecordingScreens.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "game/foundation/core/SerializeToString.h"
 #include "game/hub/customise/FlagsCustomize.h"
-#include "game/hub/customise/FlagsTab.h"
 #include "game/hub/customise/SkinsCustomize.h"
+#include "game/hub/customise/api/FlagsTab.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "tests/game/hub/customise/CustomiseFixture.h"
 

@@ -14,7 +14,7 @@
 #include "game/foundation/content/TextureAsset.h"
 #include "game/hub/customise/FlagShop.h"
 #include "game/hub/customise/FlagsPage.h"
-#include "game/hub/customise/FlagsTab.h"
+#include "game/hub/customise/api/FlagsTab.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/ships/core/Flag.h"
 #include "tests/game/hub/customise/CustomiseFixture.h"

@@ -10,7 +10,7 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/customise/UpgradeShopPage.h"
-#include "game/ships/weapons/GunModifiere.h"
+#include "game/ships/api/GunModifiere.h"
 #include "tests/game/hub/customise/CustomiseFixture.h"
 
 namespace customise_test {

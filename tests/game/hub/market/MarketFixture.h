@@ -12,8 +12,8 @@
 #include "engine/core/testing/TempFolder.h"
 #include "game/foundation/content/Database.h"
 #include "game/hub/BuildingProgress.h"
-#include "game/hub/market/MarketBuyTab.h"
-#include "game/items/goods/GlobalStats.h"
+#include "game/hub/api/MarketBuyTab.h"
+#include "game/items/api/GlobalStats.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
 namespace market_test {

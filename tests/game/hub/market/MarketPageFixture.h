@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/hub/BuildingProgress.h"
-#include "game/hub/ShopData.h"
+#include "game/hub/api/ShopData.h"
 #include "game/hub/market/MarketBuyPage.h"
 #include "game/hub/market/MarketCurrentItem.h"
 #include "game/hub/market/MarketSellPage.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/hub/SettlementAddon.h"
+#include "game/hub/api/SettlementAddon.h"
 #include "game/hub/market/MarketInventoryItem.h"
 #include "game/hub/market/MarketMath.h"
 #include "game/hub/market/MarketResourceList.h"

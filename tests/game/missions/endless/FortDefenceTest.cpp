@@ -17,7 +17,7 @@
 #include "game/missions/endless/SettlementFortDefence.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementFortDefenceQuestData.h"
-#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/api/EnemyShipData.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/i18n/LocalizationManager.h"
-#include "game/net/DivisionsData.h"
+#include "game/net/api/DivisionsData.h"
 #include "game/net/divisions/Elo.h"
 
 namespace {

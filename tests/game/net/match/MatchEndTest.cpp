@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/net/DivisionsData.h"
+#include "game/net/api/DivisionsData.h"
 #include "game/net/library/MessageConstants.h"
 #include "game/net/match/MessageHandler.h"
 #include "game/net/match/NetworkAccount.h"

@@ -14,7 +14,7 @@
 #include "game/liveops/store/IAPManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
-#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/api/PlayerShipData.h"
 #include "tests/game/profile/save/SaveFixture.h"
 
 namespace account_test {

@@ -7,7 +7,8 @@
 #include "game/foundation/core/SerializeToString.h"
 #include "game/profile/save/CloudDatabase.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
-#include "game/quests/MainQuestline.h"
+#include "game/quests/api/GeneratedQuest.h"
+#include "game/quests/api/MainQuestline.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
 namespace account_test {
@@ -70,7 +71,7 @@ TEST_F(AccountTest, EverySavedValueSurvivesARestart) {
     quest->QuestType = QuestType::Deliver;
     quest->Description = "Bring rum";
     a->QuestData.SetProperty({quest});
-    auto generated = std::make_shared<QuestGenerator::generatedQuests>();
+    auto generated = std::make_shared<GeneratedQuestRecord>();
     generated->quests = std::make_shared<QuestData>();
     generated->quests->QuestType = QuestType::Collect;
     a->generatedQuests.SetProperty({generated});

@@ -5,15 +5,15 @@
 #include <utility>
 #include <vector>
 
-#include "game/economy/IEconomyRules.h"
+#include "game/economy/api/IEconomyRules.h"
 #include "game/foundation/core/Providers.h"
-#include "game/hub/IHub.h"
-#include "game/liveops/ILiveOps.h"
-#include "game/liveops/store/IShop.h"
+#include "game/hub/api/IHub.h"
+#include "game/liveops/api/ILiveOps.h"
+#include "game/liveops/api/IShop.h"
 #include "game/profile/account/XpManager.h"
 #include "game/profile/social/PlayerStatsManager.h"
 #include "game/profile/social/PlayerStatsUpdater.h"
-#include "game/quests/IQuestLines.h"
+#include "game/quests/api/IQuestLines.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
 namespace account_test {

@@ -7,13 +7,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
-#include "game/economy/IEconomyRules.h"
+#include "game/economy/api/IEconomyRules.h"
 #include "game/foundation/content/CommanderDataObject.h"
 #include "game/foundation/core/Providers.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/profile/account/AccountShipProfile.h"
 #include "game/profile/account/NewGame.h"
-#include "game/quests/IQuestLines.h"
+#include "game/quests/api/IQuestLines.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
 namespace account_test {

@@ -25,7 +25,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/testing/TempFolder.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/liveops/store/IShop.h"
+#include "game/liveops/api/IShop.h"
 #include "game/profile/IDevice.h"
 #include "game/profile/save/CloudDatabase.h"
 #include "game/profile/save/IPlatformCloud.h"

@@ -1,9 +1,0 @@
-#pragma once
-
-#include <memory>
-#include <vector>
-
-#include "game/economy/rewards/QuestReward.h"
-
-// A list of rewards, as ship definitions and reward screens hold them.
-using QuestRewardList = std::vector<std::shared_ptr<QuestReward>>;
