@@ -32,8 +32,8 @@ struct GeneratedQuestsInfo {
 // hands it to the registry.
 class QuestGenerator {
 public:
-    // One generated quest as the profile carries it.
-    using generatedQuests = GeneratedQuestRecord;
+    // One generated quest as the profile carries it (under the name its save key gives it).
+    using generatedQuests = GeneratedQuestRecord;  // NOLINT(readability-identifier-naming)
 
     static inline std::vector<GeneratedQuestsInfo> GeneratedQuestData;
 
