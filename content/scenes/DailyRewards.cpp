@@ -16,6 +16,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/core/ChristmasTreePage.h"
@@ -200,8 +201,12 @@ void DailyRewards::Place(Quorvale::UI::MenuManager& menus, engine::Transform* ca
     Label("Title", menu->transform(), {0, 420}, {900, 80}, 56, "DAILY REWARDS");
 
     // The row of day cards, scrolled by drags forwarded from the cards.
-    GameObject* view = ui::Box("DailyRewardsScroll", menu->transform(), {-180, 40}, {1080, 320});
+    // The day in focus stands in the middle of the row; the days beyond the row's ends are cut
+    // at its sides, clear of the milestone card beside it (the view is taller than the row so
+    // that nothing of a card is cut above or below).
+    GameObject* view = ui::Box("DailyRewardsScroll", menu->transform(), {-180, 40}, {1080, 700});
     auto* scroll = ui::ForwardedRow(*view, {1080, 320});
+    view->AddComponent<engine::RectMask2D>();
     auto* cards = view->AddComponent<Quorvale::DailyReward::DailyRewardsScroll>();
     cards->ElementSize = kCardStep;
     cards->CardTemplate = engine::Templates::Find(kCard);

@@ -12,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/text/DialogueText.h"
-#include "game/presentation/text/NotificationLogUI.h"
 #include "game/presentation/widgets/ShowTutorialButton.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/quests/DialogueData.h"
@@ -168,19 +167,6 @@ void TutorialPages::Place(engine::Transform* canvas, const std::string& name,
     auto* pages = root->AddComponent<Quorvale::UI::TutorialUI>();
     pages->OpenOnEnable = true;
     pages->SetPriority(1);
-    // The log's pop-ups stand where the pages do: one that comes while the pages are up, or is
-    // up when they open, waits under them (it is in the log either way). The log may wake
-    // after the pages, so both ends are watched.
-    const auto keepPopUp = [](bool shown) {
-        Quorvale::UI::NotificationLogUI* log = Quorvale::UI::NotificationLogUI::instance();
-        engine::CanvasGroup* popUp = log ? log->PopUp.Get() : nullptr;
-        if (popUp) popUp->gameObject()->SetActive(shown);
-    };
-    pages->TutorialActive.AddListener(root, [keepPopUp](bool open) { keepPopUp(!open); });
-    const engine::Ref<TutorialUI> shown(pages);
-    Quorvale::UI::NotificationLogUI::OnNotification.Add(root, [keepPopUp, shown](float) {
-        if (shown && shown->Active()) keepPopUp(false);
-    });
     if (extras.quartermasterChoice)
         pages->Menus.emplace_back(QuartermasterPage(root->transform(), *pages));
     for (const std::string& key : pageKeys) {

@@ -6,7 +6,6 @@
 #include "engine/serial/Fields.h"
 #include "game/items/api/InventoryItem.h"
 #include "game/quests/api/Factions.h"
-#include "game/quests/api/GeneratedQuest.h"
 #include "game/quests/api/QuestData.h"
 #include "game/worldmap/api/LocationID.h"
 
@@ -32,9 +31,6 @@ struct GeneratedQuestsInfo {
 // hands it to the registry.
 class QuestGenerator {
 public:
-    // One generated quest as the profile carries it (under the name its save key gives it).
-    using generatedQuests = GeneratedQuestRecord;  // NOLINT(readability-identifier-naming)
-
     static inline std::vector<GeneratedQuestsInfo> GeneratedQuestData;
 
     static constexpr std::uint32_t kMaxKillAmount = 50;

@@ -59,7 +59,8 @@ void QuitButtonTemplate(engine::GameObject& root) {
 
 void AbandonBattleTemplate(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>()->SetSizeDelta({900, 500});
-    root.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.7f});
+    // Nearly opaque: the battle and the story's lines behind it must not read through.
+    root.AddComponent<engine::Image>()->SetColor({0.04f, 0.06f, 0.1f, 0.94f});
     auto* dialog = root.AddComponent<AbandonBattleUI>();
     ui::Label("Title", root.transform(), {0, 200}, {500, 60}, 34, "LEAVE THE BATTLE?");
     // The glow behind the price, which reads over it.

@@ -157,6 +157,21 @@ void NotificationLogUI::Awake() {
         return;
     }
     _instance = this;
+    HoldPopUpUnderPages();
+}
+
+void NotificationLogUI::PagesShown(const void* pageSet, bool shown) {
+    const auto at = std::find(pagesUp.begin(), pagesUp.end(), pageSet);
+    if (shown == (at != pagesUp.end())) return;
+    if (shown)
+        pagesUp.push_back(pageSet);
+    else
+        pagesUp.erase(at);
+    if (_instance) _instance->HoldPopUpUnderPages();
+}
+
+void NotificationLogUI::HoldPopUpUnderPages() {
+    if (engine::CanvasGroup* group = PopUp.Get()) group->gameObject()->SetActive(pagesUp.empty());
 }
 
 void NotificationLogUI::OnDestroy() {

@@ -88,6 +88,10 @@ public:
     // manager sets itself here); none answers no.
     static void SetQuestAvailability(IQuestAvailability* quests) { _quests = quests; }
     static IQuestAvailability* QuestAvailability() { return _quests; }
+    // A place's explanation pages stand where the pop-ups do: while a set of them is up, the
+    // pop-up waits under it (hidden; what it tells is in the log either way). Page sets say
+    // when they show and hide.
+    static void PagesShown(const void* pageSet, bool shown);
 
     NotificationItem* GetNotification(const std::string& ID);
     engine::GameObject* ShowLog(NotificationItem* row, const engine::Template& content = {});
@@ -114,6 +118,7 @@ private:
     void HandleDefaultNotifications();
     void CloseQuestLog();
     static void QueuePopUp(const std::string& ID);
+    void HoldPopUpUnderPages();
 
     static inline NotificationLogUI* _instance = nullptr;
     SALTREIGN_RESET_MEMBER_IN(Services, _instance, _instance = nullptr);
@@ -128,6 +133,8 @@ private:
     SALTREIGN_RESET_MEMBER(popUpQueue, popUpQueue.clear());
     static inline IQuestAvailability* _quests = nullptr;
     SALTREIGN_RESET_MEMBER_IN(Services, _quests, _quests = nullptr);
+    static inline std::vector<const void*> pagesUp;
+    SALTREIGN_RESET_MEMBER(pagesUp, pagesUp.clear());
 };
 
 }  // namespace Quorvale::UI

@@ -5,6 +5,7 @@
 #include "engine/core/StaticState.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/presentation/menus/EscapeHandler.h"
+#include "game/presentation/text/NotificationLogUI.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
 namespace Quorvale::UI {
@@ -82,6 +83,7 @@ void TutorialUI::ShowTutorial(bool enable) {
         SetMenusActive(false);
     TutorialActive.Invoke(enable);
     active_ = enable;
+    NotificationLogUI::PagesShown(this, enable);
     if (enable) {
         engine::Ref<TutorialUI> self(this);
         EscapeHandler::Instance()->Register(

@@ -204,7 +204,7 @@ std::string PathOf(const GameObject& go) {
 
 std::vector<Finding> ScreenCheck::Look() {
     std::vector<Finding> out = Colours();
-    for (auto part : {Pictures(), Texts(), Fits(), Controls(), Overlaps()})
+    for (auto part : {Pictures(), Texts(), Fits(), Controls(), Overlaps(), Spills()})
         out.insert(out.end(), part.begin(), part.end());
     return out;
 }
@@ -402,6 +402,43 @@ std::vector<Finding> ScreenCheck::Overlaps() {
                                    Size()});
             }
         }
+    }
+    return out;
+}
+
+std::vector<Finding> ScreenCheck::Spills() {
+    std::vector<Finding> out;
+    for (const auto* scroll : engine::Object::FindObjectsOfType<engine::ScrollRect>()) {
+        if (!scroll->isActiveAndEnabled() || !scroll->content() ||
+            !OnScreenCanvas(*scroll->gameObject()))
+            continue;
+        const RectTransform* view = scroll->viewport();
+        if (!view) view = scroll->gameObject()->GetComponent<RectTransform>();
+        if (!view) continue;
+        const Rect bounds = ScreenRect(*view);
+        const auto past = [&](const Rect& r) {
+            return (scroll->horizontal() &&
+                    (r.xMin() < bounds.xMin() - 1.0f || r.xMax() > bounds.xMax() + 1.0f)) ||
+                   (scroll->vertical() &&
+                    (r.yMin() < bounds.yMin() - 1.0f || r.yMax() > bounds.yMax() + 1.0f));
+        };
+        // What a row shows is its graphics, which may stand outside the row's own rectangle.
+        std::string spilt;
+        for (const auto* g : scroll->content()->GetComponentsInChildren<engine::Graphic>()) {
+            if (!g->isActiveAndEnabled() || g->drawColor().a <= 0.01f) continue;
+            if (const auto* text = dynamic_cast<const engine::Text*>(g);
+                text && text->visibleText().empty())
+                continue;
+            const auto* rt = g->gameObject()->GetComponent<RectTransform>();
+            if (!rt) continue;
+            const Rect r = Clipped(*g->gameObject(), ScreenRect(*rt));
+            if (r.width <= 0.5f || r.height <= 0.5f || !past(r)) continue;
+            spilt = PathOf(*g->gameObject()) + " drawn at " + Pixels(r);
+            break;  // one graphic tells it
+        }
+        if (spilt.empty()) continue;
+        out.push_back({"spills", PathOf(*scroll->gameObject()),
+                       spilt + ", past the view " + Pixels(bounds) + " at " + Size()});
     }
     return out;
 }

@@ -45,6 +45,9 @@ public:
     static std::vector<Finding> Controls();
     // Two shown rows or cards of one list or one template over each other.
     static std::vector<Finding> Overlaps();
+    // A shown row or card of a scroll view drawn past its view's sides, along the way it
+    // scrolls (over whatever stands beside the view).
+    static std::vector<Finding> Spills();
 
 private:
     std::size_t coloursSeen_ = 0;

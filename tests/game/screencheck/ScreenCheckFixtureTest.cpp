@@ -15,6 +15,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "tests/game/screencheck/ScreenCheck.h"
 
 namespace {
@@ -39,6 +41,21 @@ std::vector<std::string> Found(const std::vector<screencheck::Finding>& findings
     return out;
 }
 
+// A row that scrolls sideways, 400 wide, with cards at `xs` in its content; `cut` clips the row at
+// its sides.
+void Row(const char* name, engine::Transform* parent, float y, std::vector<float> xs, bool cut) {
+    engine::GameObject* view = content::ui::Box(name, parent, {0, y}, {400, 120});
+    engine::GameObject* rowContent =
+        content::ui::Box("Content", view->transform(), {0, 0}, {400, 120});
+    for (float x : xs) Panel("Tile", rowContent->transform(), {x, 0}, {90, 90}, {1, 1, 1, 1});
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->SetContent(rowContent->GetComponent<engine::RectTransform>());
+    scroll->SetViewport(view->GetComponent<engine::RectTransform>());
+    scroll->SetHorizontal(true);
+    scroll->SetVertical(false);
+    if (cut) view->AddComponent<engine::RectMask2D>();
+}
+
 TEST(ScreenCheckFixtureTest, EachFaultIsFoundWithThePathOfItsObject) {
     engine::EngineTestHarness engine;
     engine::Screen::SetResolution(1280, 720);
@@ -61,6 +78,10 @@ TEST(ScreenCheckFixtureTest, EachFaultIsFoundWithThePathOfItsObject) {
         picture->name = sprite;
         Panel(sprite, page->transform(), {300, -200}, {80, 80}, {1, 1, 1, 1})->SetSprite(picture);
     }
+    // A row whose last card stands past its right side, the same row clipped, and one that fits.
+    Row("Days", page->transform(), -100, {-100, 0, 260}, false);
+    Row("ClippedDays", page->transform(), 80, {-100, 0, 260}, true);
+    Row("Shelf", page->transform(), 300, {-100, 0, 100}, false);
     engine.Step(2);
 
     screencheck::ScreenCheck check;
@@ -71,6 +92,7 @@ TEST(ScreenCheckFixtureTest, EachFaultIsFoundWithThePathOfItsObject) {
         "covered Untitled: Page/Warehouse under Untitled: Adverts/MoreGames",
         "offscreen Untitled: Page/Edge",
         "overlap Untitled: Page: Card(Clone) and Card(Clone)",
+        "spills Untitled: Page/Days",
     };
     EXPECT_EQ(found, expected);
 }
