@@ -1,5 +1,9 @@
 #include "game/foundation/events/EconomyEvents.h"
 
+#define SALTREIGN_HUB_OWNER EconomyEvents
+SALTREIGN_ECONOMY_EVENTS(SALTREIGN_HUB_DEFINED_EVENT)
+#undef SALTREIGN_HUB_OWNER
+
 #define SALTREIGN_CLEAR_ECONOMY_SLOT(event, ...) EconomyEvents::event.Clear();
 void EconomyEvents::ClearAll() {
     SALTREIGN_ECONOMY_EVENTS(SALTREIGN_CLEAR_ECONOMY_SLOT)

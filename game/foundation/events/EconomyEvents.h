@@ -19,7 +19,7 @@
 class EconomyEvents {
 public:
     EconomyEvents() = delete;
-    SALTREIGN_ECONOMY_EVENTS(SALTREIGN_HUB_EVENT)
+    SALTREIGN_ECONOMY_EVENTS(SALTREIGN_HUB_DECLARED_EVENT)
 
     // Empties every slot, as at program start (tests).
     static void ClearAll();

@@ -21,6 +21,11 @@ void EventManager::SetDifficulty(int value) {
     OnSetDifficulty.Raise(std::make_shared<engine::bt::SharedInt>(value));
 }
 
+#define SALTREIGN_HUB_OWNER EventManager
+SALTREIGN_EVENT_MANAGER_EVENTS(SALTREIGN_HUB_DEFINED_EVENT, SALTREIGN_HUB_DEFINED_REQUEST,
+                               SALTREIGN_HUB_DEFINED_CUSTOM)
+#undef SALTREIGN_HUB_OWNER
+
 #define SALTREIGN_CLEAR_SLOT(event, ...) event.Clear();
 void EventManager::ClearAll() {
     SALTREIGN_EVENT_MANAGER_EVENTS(SALTREIGN_CLEAR_SLOT, SALTREIGN_CLEAR_SLOT, SALTREIGN_CLEAR_SLOT)

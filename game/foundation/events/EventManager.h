@@ -176,7 +176,8 @@ class Health;
 class EventManager {
 public:
     EventManager() = delete;
-    SALTREIGN_EVENT_MANAGER_EVENTS(SALTREIGN_HUB_EVENT, SALTREIGN_HUB_REQUEST, SALTREIGN_HUB_CUSTOM)
+    SALTREIGN_EVENT_MANAGER_EVENTS(SALTREIGN_HUB_DECLARED_EVENT, SALTREIGN_HUB_DECLARED_REQUEST,
+                                   SALTREIGN_HUB_DECLARED_CUSTOM)
 
     // Empties every slot, as at program start (tests).
     static void ClearAll();

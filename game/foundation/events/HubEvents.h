@@ -42,7 +42,7 @@
 class HubEvents {
 public:
     HubEvents() = delete;
-    SALTREIGN_HUB_EVENTS(SALTREIGN_HUB_EVENT)
+    SALTREIGN_HUB_EVENTS(SALTREIGN_HUB_DECLARED_EVENT)
 
     // Empties every slot, as at program start (tests).
     static void ClearAll();

@@ -8,6 +8,8 @@
 #define SALTREIGN_HUB_UNPAREN_(...) __VA_ARGS__
 #define SALTREIGN_HUB_UNPAREN(x) SALTREIGN_HUB_UNPAREN_ x
 
+// A hub whose slots live in the class (inline): every unit that includes it builds and
+// registers them, so a library may include the hub without linking any unit of it.
 #define SALTREIGN_HUB_EVENT(event, raiser, handler, params, args) \
     SALTREIGN_HUB_SLOT(event, SALTREIGN_HUB_UNPAREN(handler))     \
     static void raiser params {                                   \
@@ -24,6 +26,43 @@
 #define SALTREIGN_HUB_CUSTOM(event, raiser, handler, params, args) \
     SALTREIGN_HUB_SLOT(event, SALTREIGN_HUB_UNPAREN(handler))      \
     static void raiser params;
+
+// A hub whose slots and raisers its own .cpp defines: the class declares them, and the .cpp
+// expands the table once more with the SALTREIGN_HUB_DEFINED_ forms after defining
+// SALTREIGN_HUB_OWNER as the hub's class. A unit that includes such a hub builds none of its
+// slots and reads none of their handler lists, which makes a large hub far cheaper to include.
+#define SALTREIGN_HUB_DECLARED_EVENT(event, raiser, handler, params, args) \
+    static EventSlot<SALTREIGN_HUB_UNPAREN(handler)> event;                \
+    static void raiser params;
+
+#define SALTREIGN_HUB_DECLARED_REQUEST(event, raiser, handler, result, fallback, params, args) \
+    static EventSlot<SALTREIGN_HUB_UNPAREN(handler)> event;                                    \
+    static SALTREIGN_HUB_UNPAREN(result) raiser params;
+
+#define SALTREIGN_HUB_DECLARED_CUSTOM SALTREIGN_HUB_DECLARED_EVENT
+
+// The slot's definition and its registration, in the hub's .cpp.
+#define SALTREIGN_HUB_DEFINED_SLOT(event, handler)                        \
+    EventSlot<SALTREIGN_HUB_UNPAREN(handler)> SALTREIGN_HUB_OWNER::event; \
+    SALTREIGN_RESET_STATIC_IN(Events, SALTREIGN_HUB_OWNER::event,         \
+                              SALTREIGN_HUB_OWNER::event.Clear());
+
+#define SALTREIGN_HUB_DEFINED_EVENT(event, raiser, handler, params, args) \
+    SALTREIGN_HUB_DEFINED_SLOT(event, handler)                            \
+    void SALTREIGN_HUB_OWNER::raiser params {                             \
+        event.Raise args;                                                 \
+    }
+
+#define SALTREIGN_HUB_DEFINED_REQUEST(event, raiser, handler, result, fallback, params, args) \
+    SALTREIGN_HUB_DEFINED_SLOT(event, handler)                                                \
+    SALTREIGN_HUB_UNPAREN(result) SALTREIGN_HUB_OWNER::raiser params {                        \
+        return event.Request(static_cast<SALTREIGN_HUB_UNPAREN(result)>(fallback)             \
+                                 SALTREIGN_HUB_COMMA_ARGS args);                              \
+    }
+
+// A custom row's raiser is written out in the .cpp by hand.
+#define SALTREIGN_HUB_DEFINED_CUSTOM(event, raiser, handler, params, args) \
+    SALTREIGN_HUB_DEFINED_SLOT(event, handler)
 
 // A slot registers with the other event hubs and listener lists, so it is empty again before
 // the state that may listen is put back. Each unit that includes the hub runs it once.
