@@ -41,11 +41,31 @@ inline Quaternion FromBt(const btQuaternion& q) {
     return {q.x(), q.y(), q.z(), q.w()};
 }
 
+// What the contact collection reads of a collider, copied beside the user pointer that leads
+// to it, so that a manifold's two sides are told apart and filtered without a look at the
+// collider, its state or its body.
+struct ContactFace {
+    Ref<Collider> collider;
+    std::uint32_t id = 0;  // the collider's instance id, as the pair key takes it
+    std::uint32_t exclude = 0;
+    std::uint8_t layer = 0;
+    bool trigger = false;
+};
+
 // Stored as the user pointer of every Bullet collision object: either a body's or a
-// standalone collider's (static, or a trigger).
+// standalone collider's (static, or a trigger). Each collider's state holds one as well (a
+// collider in a body's shape has no body in its own).
 struct CollisionOwner {
     Rigidbody* body = nullptr;
     Collider* collider = nullptr;
+    // The face of the collider behind every point on its object (none for a compound body
+    // shape or a body without colliders), good while `faceVersion` is the world's.
+    std::uint64_t faceVersion = 0;
+    ContactFace face;
+    bool hasFace = false;
+    // The contact collection in whose step a still (non-trigger) standalone object was last
+    // moved: its pairs were touched then although it sleeps again when they are collected.
+    std::uint64_t movedCollect = 0;
 };
 
 // The fields every walk of the sync reads come first, and a state starts a cache line, so that
@@ -80,9 +100,6 @@ struct alignas(64) ColliderState {
     CollisionOwner owner;
     btTransform local = btTransform::getIdentity();  // relative to the body
     std::uint64_t order = 0;                         // join sequence, for stable query order
-    // The contact collection in whose step a still (non-trigger) object was last moved: its
-    // pairs were touched then although it sleeps again when they are collected.
-    std::uint64_t movedCollect = 0;
     // Whether its object or its body's holds a behaviour, as found at this count of component
     // changes with this body (nobody hears the contacts of a collider without).
     std::uint64_t receiversSeen = ~std::uint64_t{0};
@@ -215,8 +232,14 @@ public:
     // Whether two colliders may meet: the matrix allows their layers and neither excludes the
     // other's layer.
     bool Meets(const ColliderState& a, const ColliderState& b) const {
-        return Collides(a.layer, b.layer) && ((a.exclude >> (b.layer & 31)) & 1u) == 0 &&
-               ((b.exclude >> (a.layer & 31)) & 1u) == 0;
+        return Meets(a.layer, a.exclude, b.layer, b.exclude);
+    }
+    bool Meets(const ContactFace& a, const ContactFace& b) const {
+        return Meets(a.layer, a.exclude, b.layer, b.exclude);
+    }
+    bool Meets(int layerA, std::uint32_t excludeA, int layerB, std::uint32_t excludeB) const {
+        return Collides(layerA, layerB) && ((excludeA >> (layerB & 31)) & 1u) == 0 &&
+               ((excludeB >> (layerA & 31)) & 1u) == 0;
     }
     void SetCollides(int layer1, int layer2, bool collide);
     void ResetSettings();
@@ -309,14 +332,23 @@ private:
         std::uint64_t key;
         std::uint32_t order;
         bool swap;
-        Collider* a;
-        Collider* b;
+        const ContactFace* a;
+        const ContactFace* b;
         const btPersistentManifold* manifold;
         int firstPoint;
         int pointCount;
         bool still;
     };
     bool IsStill(const btCollisionObject* object) const;
+    // The face of the collider behind every point on `object`, or null (`*whole` false for a
+    // compound, whose points say which child they are on).
+    const ContactFace* WholeFace(const btCollisionObject* object, bool* whole);
+    const ContactFace* FaceOf(Collider* c);
+    void RefreshFace(CollisionOwner& owner) const;
+    // Moves on whenever what a face copies may have changed (a collider or body joining,
+    // leaving or built again, a layer): every face is copied again when it is next read.
+    void FacesChanged() { ++faceVersion_; }
+    std::uint64_t faceVersion_ = 1;
     std::vector<RawContact> rawContacts_;  // scratch of CollectContacts
     std::vector<RawContact> rawScratch_;   // scratch of the sort of rawContacts_
     std::uint64_t collect_ = 0;            // contact collections so far
