@@ -5,8 +5,10 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "engine/core/detail/ComponentPool.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
@@ -68,9 +71,26 @@ struct CollisionOwner {
     std::uint64_t movedCollect = 0;
 };
 
+// The states of one kind are made side by side, in the order they are made, as components are
+// (ComponentPool.h): the walks over every collider and every body read them one after another
+// instead of one block of the heap each. A state starts a cache line.
+struct PooledState {
+    static constexpr std::size_t kAlignment = 64;
+    static void* operator new(std::size_t size) {
+        if (ComponentPool::Pools(size)) return ComponentPool::Allocate(size);
+        return ::operator new (size, std::align_val_t{kAlignment});
+    }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        if (ComponentPool::Pools(size))
+            ComponentPool::Free(block, size);
+        else
+            ::operator delete (block, std::align_val_t{kAlignment});
+    }
+};
+
 // The fields every walk of the sync reads come first, and a state starts a cache line, so that
 // the walk over every collider and body reads one line of each state (two of a body's).
-struct alignas(64) ColliderState {
+struct alignas(PooledState::kAlignment) ColliderState : PooledState {
     std::unique_ptr<btCollisionShape> shape;
     Rigidbody* body = nullptr;  // attached body (shape in its body's shape)
     // The body found for it, good while the world's bodyEpoch_ stands at foundEpoch (0 when
@@ -107,7 +127,7 @@ struct alignas(64) ColliderState {
     bool mayHaveReceivers = true;
 };
 
-struct alignas(64) BodyState {
+struct alignas(PooledState::kAlignment) BodyState : PooledState {
     // Read by the sync's walk, the pose sync, the integration and the write-back of every body.
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
