@@ -511,8 +511,18 @@ bool MayHaveReceivers(Collider& c, Rigidbody* rb) {
     if (s.receiversSeen != components || s.receiversBody != rb) {
         s.receiversSeen = components;
         s.receiversBody = rb;
-        s.mayHaveReceivers = c.gameObject()->GetComponent<Behaviour>() ||
-                             (rb && rb->gameObject()->GetComponent<Behaviour>());
+        s.heard.clear();
+        static std::vector<Behaviour*> found;
+        const GameObject* own = c.gameObject();
+        const GameObject* bodyObject = rb ? rb->gameObject() : nullptr;
+        own->GetComponents(found);
+        s.heard.assign(found.begin(), found.end());
+        s.heardOwn = static_cast<std::uint32_t>(s.heard.size());
+        if (bodyObject && bodyObject != own) {
+            bodyObject->GetComponents(found);
+            s.heard.insert(s.heard.end(), found.begin(), found.end());
+        }
+        s.mayHaveReceivers = !s.heard.empty();
     }
     return s.mayHaveReceivers;
 }
@@ -521,7 +531,23 @@ template <class P, class F>
 void ForReceivers(Collider& receiver, P&& prepare, F&& call) {
     Rigidbody* rb = receiver.attachedRigidbody();
     if (!MayHaveReceivers(receiver, rb)) return;
-    ForContactReceivers(receiver.gameObject(), rb ? rb->gameObject() : nullptr, prepare, call);
+    const ColliderState& s = *receiver.state();
+    // The behaviours found by that look, while no component came or went since (a hook may
+    // have added one): each object's as its components hold them now.
+    const auto gather = [&s](int side, const GameObject& go, std::vector<Behaviour*>& out) {
+        if (s.receiversSeen != ChangeCounts::components()) {
+            go.GetComponents(out);
+            return;
+        }
+        out.clear();
+        const std::size_t from = side == 0 ? 0 : s.heardOwn;
+        const std::size_t to = side == 0 ? s.heardOwn : s.heard.size();
+        for (std::size_t i = from; i < to; ++i) {
+            if (Behaviour* b = s.heard[i].Get()) out.push_back(b);
+        }
+    };
+    ForGatheredReceivers(receiver.gameObject(), rb ? rb->gameObject() : nullptr, gather, prepare,
+                         call);
 }
 
 template <class F>

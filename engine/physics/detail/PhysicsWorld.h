@@ -23,6 +23,7 @@
 #include "engine/physics/detail/SwarmBroadphase.h"
 
 namespace engine {
+class Behaviour;
 class Collider;
 class ConfigurableJoint;
 class GameObject;
@@ -125,6 +126,10 @@ struct alignas(PooledState::kAlignment) ColliderState : PooledState {
     std::uint64_t receiversSeen = ~std::uint64_t{0};
     const Rigidbody* receiversBody = nullptr;
     bool mayHaveReceivers = true;
+    // The behaviours of its object, then (from `heardOwn` on) those of its body's, as found
+    // then: the contact hooks go to them while no component came or went since.
+    std::vector<Ref<Behaviour>> heard;
+    std::uint32_t heardOwn = 0;
 };
 
 struct alignas(PooledState::kAlignment) BodyState : PooledState {
