@@ -57,17 +57,19 @@ private:
 // Runs `call(behaviour)` on the live behaviours of the collider's object and, when it is
 // another one, of its body's object (skipping objects that are gone or inactive). `prepare()`
 // runs once, before the first call, and not at all when nobody is there to hear: what only
-// the hooks read is built there.
-template <class P, class F>
-void ForContactReceivers(GameObject* colliderObject, GameObject* bodyObject, P&& prepare,
-                         F&& call) {
+// the hooks read is built there. `gather(side, object, out)` puts the behaviours of the
+// object (side 0 the collider's, 1 the body's) into `out`, as its components hold them now.
+template <class G, class P, class F>
+void ForGatheredReceivers(GameObject* colliderObject, GameObject* bodyObject, G&& gather,
+                          P&& prepare, F&& call) {
     GameObject* objects[2] = {colliderObject, bodyObject != colliderObject ? bodyObject : nullptr};
     bool prepared = false;
-    for (GameObject* go : objects) {
+    for (int side = 0; side < 2; ++side) {
+        GameObject* go = objects[side];
         if (!go || !IsAlive(go) || !go->activeInHierarchy()) continue;
         static ScratchStack<std::vector<Behaviour*>> scratch;
         static std::vector<Behaviour*> found;  // looked at first without a lease
-        go->GetComponents(found);
+        gather(side, *go, found);
         if (found.empty()) continue;
         typename ScratchStack<std::vector<Behaviour*>>::Lease receivers(scratch);
         receivers->swap(found);  // a snapshot: hooks may add or remove components
@@ -80,6 +82,15 @@ void ForContactReceivers(GameObject* colliderObject, GameObject* bodyObject, P&&
             call(*b);
         }
     }
+}
+
+template <class P, class F>
+void ForContactReceivers(GameObject* colliderObject, GameObject* bodyObject, P&& prepare,
+                         F&& call) {
+    ForGatheredReceivers(
+        colliderObject, bodyObject,
+        [](int, const GameObject& go, std::vector<Behaviour*>& out) { go.GetComponents(out); },
+        prepare, call);
 }
 
 template <class F>

@@ -511,8 +511,18 @@ bool MayHaveReceivers(Collider& c, Rigidbody* rb) {
     if (s.receiversSeen != components || s.receiversBody != rb) {
         s.receiversSeen = components;
         s.receiversBody = rb;
-        s.mayHaveReceivers = c.gameObject()->GetComponent<Behaviour>() ||
-                             (rb && rb->gameObject()->GetComponent<Behaviour>());
+        s.heard.clear();
+        static std::vector<Behaviour*> found;
+        const GameObject* own = c.gameObject();
+        const GameObject* bodyObject = rb ? rb->gameObject() : nullptr;
+        own->GetComponents(found);
+        s.heard.assign(found.begin(), found.end());
+        s.heardOwn = static_cast<std::uint32_t>(s.heard.size());
+        if (bodyObject && bodyObject != own) {
+            bodyObject->GetComponents(found);
+            s.heard.insert(s.heard.end(), found.begin(), found.end());
+        }
+        s.mayHaveReceivers = !s.heard.empty();
     }
     return s.mayHaveReceivers;
 }
@@ -521,7 +531,23 @@ template <class P, class F>
 void ForReceivers(Collider& receiver, P&& prepare, F&& call) {
     Rigidbody* rb = receiver.attachedRigidbody();
     if (!MayHaveReceivers(receiver, rb)) return;
-    ForContactReceivers(receiver.gameObject(), rb ? rb->gameObject() : nullptr, prepare, call);
+    const ColliderState& s = *receiver.state();
+    // The behaviours found by that look, while no component came or went since (a hook may
+    // have added one): each object's as its components hold them now.
+    const auto gather = [&s](int side, const GameObject& go, std::vector<Behaviour*>& out) {
+        if (s.receiversSeen != ChangeCounts::components()) {
+            go.GetComponents(out);
+            return;
+        }
+        out.clear();
+        const std::size_t from = side == 0 ? 0 : s.heardOwn;
+        const std::size_t to = side == 0 ? s.heardOwn : s.heard.size();
+        for (std::size_t i = from; i < to; ++i) {
+            if (Behaviour* b = s.heard[i].Get()) out.push_back(b);
+        }
+    };
+    ForGatheredReceivers(receiver.gameObject(), rb ? rb->gameObject() : nullptr, gather, prepare,
+                         call);
 }
 
 template <class F>
@@ -662,9 +688,8 @@ void SortRuns(std::vector<Run>& runs, std::vector<Run>& scratch) {
     }
 }
 
-std::uint64_t PairKey(const Collider* a, const Collider* b) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a->GetInstanceID())) << 32) |
-           static_cast<std::uint32_t>(b->GetInstanceID());
+std::uint64_t PairKey(const ContactFace& a, const ContactFace& b) {
+    return (static_cast<std::uint64_t>(a.id) << 32) | b.id;
 }
 
 }  // namespace
@@ -753,6 +778,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
     s.foundEpoch = 0;  // its body is looked for again
     s.owner.collider = c;
     colliders_.push_back(c);
+    FacesChanged();
     lastQuerySyncFrame_ = -1;
 }
 
@@ -763,6 +789,7 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     EndPairsOf(c);
     Detach(*c);
     s.registered = false;
+    FacesChanged();
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
 }
 
@@ -785,6 +812,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     s.shapeDirty = true;
     s.transformEpoch = 0;
     bodies_.push_back(rb);
+    FacesChanged();
     bodyByObject_[rb->gameObject()] = rb;
     ForgetBodiesBelow(*rb);
     lastQuerySyncFrame_ = -1;
@@ -819,6 +847,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
         s.inWorld = false;
     }
     s.registered = false;
+    FacesChanged();
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
     auto it = bodyByObject_.find(rb->gameObject());
     if (it != bodyByObject_.end() && it->second == rb) bodyByObject_.erase(it);
@@ -932,6 +961,7 @@ Rigidbody* PhysicsWorld::FindBody(const Collider& c) const {
 // Takes a collider out of the world: out of its body's shape, or its own object removed.
 void PhysicsWorld::Detach(Collider& c) {
     ColliderState& s = *c.state();
+    FacesChanged();
     if (s.body) {
         BodyState& bs = *s.body->state();
         auto it = std::find(bs.colliders.begin(), bs.colliders.end(), &c);
@@ -953,6 +983,7 @@ void PhysicsWorld::Detach(Collider& c) {
 void PhysicsWorld::BuildShape(Collider& c, bool forBody, const Vector3& scale) {
     ColliderState& s = *c.state();
     const ColliderShape d = c.Shape();
+    FacesChanged();
     const Vector3 sc = AbsScale(scale);
     const float maxScale = std::max({sc.x, sc.y, sc.z});
     s.mesh.reset();
@@ -1082,6 +1113,7 @@ void PhysicsWorld::UpdateMassProps(Rigidbody& rb) {
 // puts it back into the world so that its broadphase pairs are made afresh.
 void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     BodyState& s = *rb.state();
+    FacesChanged();
     if (s.inWorld) {
         world_->removeRigidBody(s.body.get());
         s.inWorld = false;
@@ -1261,6 +1293,7 @@ void PhysicsWorld::WalkForSync(float dt) {
         if (s.layer != layer || s.exclude != exclude) {
             s.layer = layer;
             s.exclude = exclude;
+            FacesChanged();
             if (inBody) {
                 body->state()->shapeDirty = true;
             } else {
@@ -1279,7 +1312,7 @@ void PhysicsWorld::WalkForSync(float dt) {
                 if (!c->isTrigger()) {
                     s.object->forceActivationState(ACTIVE_TAG);
                     movedStatics_.emplace_back(c);
-                    s.movedCollect = collect_ + 1;
+                    s.owner.movedCollect = collect_ + 1;
                 }
             }
         }
@@ -1519,7 +1552,45 @@ Collider* PhysicsWorld::WholeCollider(const btCollisionObject* object, bool* who
 bool PhysicsWorld::IsStill(const btCollisionObject* object) const {
     if (object->isActive()) return false;
     const CollisionOwner* owner = OwnerOf(object);
-    return !(owner && owner->collider && owner->collider->state()->movedCollect == collect_);
+    return !(owner && owner->collider && owner->movedCollect == collect_);
+}
+
+void PhysicsWorld::RefreshFace(CollisionOwner& owner) const {
+    owner.faceVersion = faceVersion_;
+    Collider* c = owner.collider;
+    if (!c && owner.body) {
+        const BodyState& s = *owner.body->state();
+        c = s.compound || s.colliders.empty() ? nullptr : s.colliders.front();
+    }
+    owner.hasFace = c != nullptr;
+    if (!c) {
+        owner.face = ContactFace{};
+        return;
+    }
+    const ColliderState& cs = *c->state();
+    owner.face.collider = c;
+    owner.face.id = static_cast<std::uint32_t>(c->GetInstanceID());
+    owner.face.layer = cs.layer;
+    owner.face.exclude = cs.exclude;
+    owner.face.trigger = c->isTrigger();
+}
+
+const ContactFace* PhysicsWorld::FaceOf(Collider* c) {
+    if (!c) return nullptr;
+    CollisionOwner& owner = c->state()->owner;
+    if (owner.faceVersion != faceVersion_) RefreshFace(owner);
+    return &owner.face;
+}
+
+const ContactFace* PhysicsWorld::WholeFace(const btCollisionObject* object, bool* whole) {
+    auto* owner = static_cast<CollisionOwner*>(object->getUserPointer());
+    *whole = true;
+    if (!owner) return nullptr;
+    if (owner->faceVersion != faceVersion_) RefreshFace(*owner);
+    if (owner->hasFace) return &owner->face;
+    // No face: a compound (its points say which child they are on) or nobody behind it.
+    *whole = !owner->body || !owner->body->state()->compound;
+    return nullptr;
 }
 
 void PhysicsWorld::CollectContacts(ContactTable& out) {
@@ -1537,27 +1608,27 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
         // Without a compound on either side every point is between the same two colliders:
         // the manifold is one run, resolved once.
         bool whole0 = false, whole1 = false;
-        Collider* c0 = WholeCollider(o0, &whole0);
-        Collider* c1 = WholeCollider(o1, &whole1);
+        const ContactFace* c0 = WholeFace(o0, &whole0);
+        const ContactFace* c1 = WholeFace(o1, &whole1);
         if (whole0 && whole1) {
-            if (!c0 || !c1 || c0 == c1) continue;
-            if (!Meets(*c0->state(), *c1->state())) continue;
-            const bool swap = c0->GetInstanceID() > c1->GetInstanceID();
-            Collider* a = swap ? c1 : c0;
-            Collider* b = swap ? c0 : c1;
+            if (!c0 || !c1 || c0->id == c1->id) continue;
+            if (!Meets(*c0, *c1)) continue;
+            const bool swap = c0->id > c1->id;
+            const ContactFace* a = swap ? c1 : c0;
+            const ContactFace* b = swap ? c0 : c1;
             const bool still = IsStill(o0) && IsStill(o1);
-            rawContacts_.push_back({PairKey(a, b), order++, swap, a, b, man, 0, count, still});
+            rawContacts_.push_back({PairKey(*a, *b), order++, swap, a, b, man, 0, count, still});
             continue;
         }
         for (int p = 0; p < count; ++p) {
             const btManifoldPoint& pt = man->getContactPoint(p);
-            Collider* p0 = whole0 ? c0 : Resolve(o0, pt.m_index0);
-            Collider* p1 = whole1 ? c1 : Resolve(o1, pt.m_index1);
-            if (!p0 || !p1 || p0 == p1) continue;
-            if (!Meets(*p0->state(), *p1->state())) continue;
-            const bool swap = p0->GetInstanceID() > p1->GetInstanceID();
-            Collider* a = swap ? p1 : p0;
-            Collider* b = swap ? p0 : p1;
+            const ContactFace* p0 = whole0 ? c0 : FaceOf(Resolve(o0, pt.m_index0));
+            const ContactFace* p1 = whole1 ? c1 : FaceOf(Resolve(o1, pt.m_index1));
+            if (!p0 || !p1 || p0->id == p1->id) continue;
+            if (!Meets(*p0, *p1)) continue;
+            const bool swap = p0->id > p1->id;
+            const ContactFace* a = swap ? p1 : p0;
+            const ContactFace* b = swap ? p0 : p1;
             // Points of one manifold between the same colliders stay one run (sorted once).
             if (!rawContacts_.empty()) {
                 RawContact& last = rawContacts_.back();
@@ -1567,7 +1638,7 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
                     continue;
                 }
             }
-            rawContacts_.push_back({PairKey(a, b), order++, swap, a, b, man, p, 1, false});
+            rawContacts_.push_back({PairKey(*a, *b), order++, swap, a, b, man, p, 1, false});
         }
     }
     SortRuns(rawContacts_, rawScratch_);
@@ -1578,7 +1649,7 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
     std::size_t j = 0;
     for (const RawContact& raw : rawContacts_) {
         if (out.records.empty() || out.records.back().key != raw.key) {
-            const bool trigger = raw.a->isTrigger() || raw.b->isTrigger();
+            const bool trigger = raw.a->trigger || raw.b->trigger;
             if (raw.still && previous && !trigger) {
                 while (j < before.size() && before[j].key < raw.key) ++j;
                 if (j < before.size()) {
@@ -1599,8 +1670,8 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
             }
             ContactRecord& r = out.records.emplace_back();
             r.key = raw.key;
-            r.a = raw.a;
-            r.b = raw.b;
+            r.a = raw.a->collider;
+            r.b = raw.b->collider;
             r.trigger = trigger;
             r.firstPoint = static_cast<std::uint32_t>(out.points.size());
             r.still = raw.still;
@@ -1616,8 +1687,8 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
             cp.point = FromBt(raw.swap ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB());
             cp.normal = normal;
             cp.separation = pt.getDistance();
-            cp.thisCollider = raw.a;
-            cp.otherCollider = raw.b;
+            cp.thisCollider = raw.a->collider.Raw();
+            cp.otherCollider = raw.b->collider.Raw();
             out.points.push_back(cp);
             ++r.pointCount;
             r.impulse += normal * pt.getAppliedImpulse();

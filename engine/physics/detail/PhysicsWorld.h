@@ -5,8 +5,10 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -14,12 +16,14 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "engine/core/detail/ComponentPool.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/detail/SwarmBroadphase.h"
 
 namespace engine {
+class Behaviour;
 class Collider;
 class ConfigurableJoint;
 class GameObject;
@@ -41,16 +45,53 @@ inline Quaternion FromBt(const btQuaternion& q) {
     return {q.x(), q.y(), q.z(), q.w()};
 }
 
+// What the contact collection reads of a collider, copied beside the user pointer that leads
+// to it, so that a manifold's two sides are told apart and filtered without a look at the
+// collider, its state or its body.
+struct ContactFace {
+    Ref<Collider> collider;
+    std::uint32_t id = 0;  // the collider's instance id, as the pair key takes it
+    std::uint32_t exclude = 0;
+    std::uint8_t layer = 0;
+    bool trigger = false;
+};
+
 // Stored as the user pointer of every Bullet collision object: either a body's or a
-// standalone collider's (static, or a trigger).
+// standalone collider's (static, or a trigger). Each collider's state holds one as well (a
+// collider in a body's shape has no body in its own).
 struct CollisionOwner {
     Rigidbody* body = nullptr;
     Collider* collider = nullptr;
+    // The face of the collider behind every point on its object (none for a compound body
+    // shape or a body without colliders), good while `faceVersion` is the world's.
+    std::uint64_t faceVersion = 0;
+    ContactFace face;
+    bool hasFace = false;
+    // The contact collection in whose step a still (non-trigger) standalone object was last
+    // moved: its pairs were touched then although it sleeps again when they are collected.
+    std::uint64_t movedCollect = 0;
+};
+
+// The states of one kind are made side by side, in the order they are made, as components are
+// (ComponentPool.h): the walks over every collider and every body read them one after another
+// instead of one block of the heap each. A state starts a cache line.
+struct PooledState {
+    static constexpr std::size_t kAlignment = 64;
+    static void* operator new(std::size_t size) {
+        if (ComponentPool::Pools(size)) return ComponentPool::Allocate(size);
+        return ::operator new (size, std::align_val_t{kAlignment});
+    }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        if (ComponentPool::Pools(size))
+            ComponentPool::Free(block, size);
+        else
+            ::operator delete (block, std::align_val_t{kAlignment});
+    }
 };
 
 // The fields every walk of the sync reads come first, and a state starts a cache line, so that
 // the walk over every collider and body reads one line of each state (two of a body's).
-struct alignas(64) ColliderState {
+struct alignas(PooledState::kAlignment) ColliderState : PooledState {
     std::unique_ptr<btCollisionShape> shape;
     Rigidbody* body = nullptr;  // attached body (shape in its body's shape)
     // The body found for it, good while the world's bodyEpoch_ stands at foundEpoch (0 when
@@ -80,17 +121,18 @@ struct alignas(64) ColliderState {
     CollisionOwner owner;
     btTransform local = btTransform::getIdentity();  // relative to the body
     std::uint64_t order = 0;                         // join sequence, for stable query order
-    // The contact collection in whose step a still (non-trigger) object was last moved: its
-    // pairs were touched then although it sleeps again when they are collected.
-    std::uint64_t movedCollect = 0;
     // Whether its object or its body's holds a behaviour, as found at this count of component
     // changes with this body (nobody hears the contacts of a collider without).
     std::uint64_t receiversSeen = ~std::uint64_t{0};
     const Rigidbody* receiversBody = nullptr;
     bool mayHaveReceivers = true;
+    // The behaviours of its object, then (from `heardOwn` on) those of its body's, as found
+    // then: the contact hooks go to them while no component came or went since.
+    std::vector<Ref<Behaviour>> heard;
+    std::uint32_t heardOwn = 0;
 };
 
-struct alignas(64) BodyState {
+struct alignas(PooledState::kAlignment) BodyState : PooledState {
     // Read by the sync's walk, the pose sync, the integration and the write-back of every body.
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
@@ -215,8 +257,14 @@ public:
     // Whether two colliders may meet: the matrix allows their layers and neither excludes the
     // other's layer.
     bool Meets(const ColliderState& a, const ColliderState& b) const {
-        return Collides(a.layer, b.layer) && ((a.exclude >> (b.layer & 31)) & 1u) == 0 &&
-               ((b.exclude >> (a.layer & 31)) & 1u) == 0;
+        return Meets(a.layer, a.exclude, b.layer, b.exclude);
+    }
+    bool Meets(const ContactFace& a, const ContactFace& b) const {
+        return Meets(a.layer, a.exclude, b.layer, b.exclude);
+    }
+    bool Meets(int layerA, std::uint32_t excludeA, int layerB, std::uint32_t excludeB) const {
+        return Collides(layerA, layerB) && ((excludeA >> (layerB & 31)) & 1u) == 0 &&
+               ((excludeB >> (layerA & 31)) & 1u) == 0;
     }
     void SetCollides(int layer1, int layer2, bool collide);
     void ResetSettings();
@@ -309,14 +357,23 @@ private:
         std::uint64_t key;
         std::uint32_t order;
         bool swap;
-        Collider* a;
-        Collider* b;
+        const ContactFace* a;
+        const ContactFace* b;
         const btPersistentManifold* manifold;
         int firstPoint;
         int pointCount;
         bool still;
     };
     bool IsStill(const btCollisionObject* object) const;
+    // The face of the collider behind every point on `object`, or null (`*whole` false for a
+    // compound, whose points say which child they are on).
+    const ContactFace* WholeFace(const btCollisionObject* object, bool* whole);
+    const ContactFace* FaceOf(Collider* c);
+    void RefreshFace(CollisionOwner& owner) const;
+    // Moves on whenever what a face copies may have changed (a collider or body joining,
+    // leaving or built again, a layer): every face is copied again when it is next read.
+    void FacesChanged() { ++faceVersion_; }
+    std::uint64_t faceVersion_ = 1;
     std::vector<RawContact> rawContacts_;  // scratch of CollectContacts
     std::vector<RawContact> rawScratch_;   // scratch of the sort of rawContacts_
     std::uint64_t collect_ = 0;            // contact collections so far

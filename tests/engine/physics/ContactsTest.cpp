@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PhysicsTestSupport.h"
@@ -744,3 +746,75 @@ TEST_F(PhysicsFixture, FastShellsMeetAThinHullAmongOtherThings) {
 }
 
 }  // namespace
+
+namespace {
+
+// Writes "<tag> <hook>" into a log shared by several of them; once, on its first stay, runs
+// `onFirstStay`.
+class Tagged : public Behaviour {
+public:
+    std::string tag;
+    std::vector<std::string>* log = nullptr;
+    std::function<void()> onFirstStay;
+
+    void OnCollisionEnter(const Collision&) override { Write("Enter"); }
+    void OnCollisionStay(const Collision&) override {
+        Write("Stay");
+        if (onFirstStay) std::exchange(onFirstStay, nullptr)();
+    }
+
+private:
+    void Write(const char* hook) { log->push_back(tag + " " + hook); }
+};
+
+}  // namespace
+
+// The hooks of a collider go to the behaviours its object and its body's object hold at the
+// delivery: the collider's object first, one added between the steps or by a hook of the same
+// delivery is heard, a destroyed one is not.
+TEST_F(PhysicsFixture, ContactHooksReachTheBehavioursTheObjectsHoldWhenTheyAreDelivered) {
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject* crate = GameObject::Create("Crate");
+    crate->transform()->SetPosition({0, 0.5f, 0});
+    Body(crate, 1.0f, true);
+    GameObject* hull = Box("Hull", {0, 0.5f, 0});
+    hull->transform()->SetParent(crate->transform());
+    std::vector<std::string> log;
+    auto tagged = [&](GameObject* go, const char* tag) {
+        auto* t = go->AddComponent<Tagged>();
+        t->tag = tag;
+        t->log = &log;
+        return t;
+    };
+    Tagged* onHull = tagged(hull, "hull");
+    tagged(crate, "crate");
+    engine.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"hull Enter", "crate Enter"}));
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> heard;  // in the step after the change
+    };
+    Tagged* late = nullptr;
+    const Case cases[] = {
+        {"as they were", [] {}, {"hull Stay", "crate Stay"}},
+        {"one added to the body's object between the steps",
+         [&] { late = tagged(crate, "late"); },
+         {"hull Stay", "crate Stay", "late Stay"}},
+        {"one destroyed", [&] { Object::DestroyImmediate(late); }, {"hull Stay", "crate Stay"}},
+        {"one added by a hook of the collider's object",
+         [&] {
+             onHull = tagged(hull, "first");
+             onHull->onFirstStay = [&] { tagged(crate, "added"); };
+         },
+         {"hull Stay", "first Stay", "crate Stay", "added Stay"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        log.clear();
+        engine.Step();
+        EXPECT_EQ(log, c.heard);
+    }
+}
