@@ -20,8 +20,3 @@ void EventManager::SetDifficulty(int value) {
     if (!OnSetDifficulty.HasListeners()) return;
     OnSetDifficulty.Raise(std::make_shared<engine::bt::SharedInt>(value));
 }
-
-#define SALTREIGN_CLEAR_SLOT(event, ...) event.Clear();
-void EventManager::ClearAll() {
-    SALTREIGN_EVENT_MANAGER_EVENTS(SALTREIGN_CLEAR_SLOT, SALTREIGN_CLEAR_SLOT, SALTREIGN_CLEAR_SLOT)
-}

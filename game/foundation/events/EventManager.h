@@ -177,7 +177,4 @@ class EventManager {
 public:
     EventManager() = delete;
     SALTREIGN_EVENT_MANAGER_EVENTS(SALTREIGN_HUB_EVENT, SALTREIGN_HUB_REQUEST, SALTREIGN_HUB_CUSTOM)
-
-    // Empties every slot, as at program start (tests).
-    static void ClearAll();
 };
