@@ -47,6 +47,9 @@ class QuitBattleTest : public account_test::AccountTest {
 protected:
     void SetUp() override {
         account_test::AccountTest::SetUp();
+        // A battle's buttons are pressed before the loader has chosen a place: the account's
+        // start chose the harbour.
+        LoadInScenes::ResetForTests();
         LoadInScenes::Instance()->CurrentMission = 1;
         engine::Time::SetTimeScale(1.0f);
         menus = missions_test::MakeMenus({"AbandonBattle", "MissionComplete",
