@@ -13,7 +13,6 @@
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/core/StaticState.h"
 
 namespace engine {
 namespace {
@@ -30,8 +29,6 @@ std::recursive_mutex g_mutex;
 std::map<std::string, Registration, std::less<>> g_types;
 std::map<std::string, Assets, std::less<>> g_cache;
 std::map<std::string, Assets, std::less<>> g_inMemory;
-// A run starts with nothing loaded and nothing added in memory.
-SALTREIGN_RESET_STATIC(g_cache, Resources::ResetCache());
 std::set<std::string, std::less<>> g_loading;
 std::vector<std::pair<int, Resources::LoadedHook>> g_hooks;
 int g_nextHookId = 1;

@@ -14,7 +14,6 @@
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/core/StaticState.h"
 #include "engine/core/Vector3.h"
 #include "engine/core/testing/TempFolder.h"
 
@@ -62,10 +61,14 @@ protected:
     void SetUp() override {
         previous_ = Paths::ContentDir();
         Paths::SetContentDir(root_.path());
+        Resources::ResetCache();
         Resources::RegisterType<TestGun>();
         Resources::RegisterType<TestHeavyGun>();
     }
-    void TearDown() override { Paths::SetContentDir(previous_); }
+    void TearDown() override {
+        Resources::ResetCache();
+        Paths::SetContentDir(previous_);
+    }
     void Write(const std::string& path, const std::string& text) {
         auto file = root_ / "data" / (path + ".json");
         std::filesystem::create_directories(file.parent_path());
@@ -193,18 +196,6 @@ TEST_F(ResourcesTest, InMemoryRecordsStandInForFiles) {
     EXPECT_EQ(Resources::Load<TestGun>("Guns/Cannon"), made);
     Resources::ResetCache();
     EXPECT_FLOAT_EQ(Resources::Load<TestGun>("Guns/Cannon")->calibre, 24.0f);
-    EXPECT_EQ(Resources::Load<TestGun>("Generated/Extra"), nullptr);
-}
-
-// A new run starts with nothing loaded and nothing added in memory.
-TEST_F(ResourcesTest, ANewRunReadsTheFilesAgain) {
-    Write("Guns/Cannon", R"({"$type": "TestGun", "calibre": 24})");
-    const auto loaded = Resources::Load<TestGun>("Guns/Cannon");
-    Resources::AddInMemory("Generated/Extra", std::make_shared<TestGun>());
-    StaticState::ResetAll();
-    const auto again = Resources::Load<TestGun>("Guns/Cannon");
-    ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, loaded) << "read from its file again";
     EXPECT_EQ(Resources::Load<TestGun>("Generated/Extra"), nullptr);
 }
 
