@@ -19,6 +19,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavMesh.h"
@@ -52,7 +53,7 @@ Vector3 SeaPoint() {
 // The loaded sea with the battle's pools.
 void LoadSea() {
     engine::Engine::Reset();
-    EventManager::ClearAll();
+    engine::StaticState::ResetAll();
     ShipProfile::Set(nullptr);
     RegisterContentTypes();
     engine::RegisterPhysicsModule();
@@ -105,7 +106,7 @@ void BM_FiftyAiShipsFrame(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     benchmark::DoNotOptimize(fleet.data());
     engine::Engine::Reset();
-    EventManager::ClearAll();
+    engine::StaticState::ResetAll();
 }
 // Argument 1: with the detection volumes; 0: the ships alone.
 BENCHMARK(BM_FiftyAiShipsFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
@@ -139,7 +140,7 @@ void BM_FiftyWanderersTreeTick(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     engine::Input::SetSource(nullptr);
     engine::Engine::Reset();
-    EventManager::ClearAll();
+    engine::StaticState::ResetAll();
 }
 // A fixed count: each iteration also steps a whole untimed frame.
 BENCHMARK(BM_FiftyWanderersTreeTick)

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -27,7 +28,7 @@ constexpr int kShips = 7;
 
 void BM_SevenRemoteNameplatesWithTheirSightRays(benchmark::State& state) {
     engine::Engine::Reset();
-    EventManager::ClearAll();
+    engine::StaticState::ResetAll();
     engine::RegisterPhysicsModule();
     engine::Screen::SetResolution(1280, 720);
     engine::GameObject* view = engine::GameObject::Create("MainCamera");
@@ -61,8 +62,8 @@ void BM_SevenRemoteNameplatesWithTheirSightRays(benchmark::State& state) {
     }
     engine::Engine::Frame(1.0f / 30.0f);
     for (auto _ : state) engine::Engine::Frame(1.0f / 30.0f);
-    EventManager::ClearAll();
     engine::Engine::Reset();
+    engine::StaticState::ResetAll();
 }
 BENCHMARK(BM_SevenRemoteNameplatesWithTheirSightRays)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -28,7 +29,7 @@ struct Battle {
 
     Battle() {
         engine::Engine::Reset();
-        EventManager::ClearAll();
+        engine::StaticState::ResetAll();
         engine::RegisterPhysicsModule();
         engine::Screen::SetResolution(1920, 1080);
         engine::GameObject* view = engine::GameObject::Create("MainCamera");
@@ -53,8 +54,8 @@ struct Battle {
         engine::Engine::Frame(1.0f / 30.0f);
     }
     ~Battle() {
-        EventManager::ClearAll();
         engine::Engine::Reset();
+        engine::StaticState::ResetAll();
     }
 
     void Move(float t) {

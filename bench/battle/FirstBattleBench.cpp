@@ -26,6 +26,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Template.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/Input.h"
@@ -92,9 +93,7 @@ Shells ShellsInFlight() {
 
 void SetUpBattle(int ships) {
     engine::Engine::Reset();
-    EventManager::ClearAll();
-    MissionEvents::ClearAll();
-    PlayerData::ResetForTests();
+    engine::StaticState::ResetAll();
     ShipProfile::Set(nullptr);
     Quorvale::UI::MenuManager::SetGlobalMenus(nullptr);
     RegisterContentTypes();
@@ -171,9 +170,7 @@ void BM_FirstBattleFrame(benchmark::State& state) {
     if (instructions.available())
         state.counters["instructions"] = static_cast<double>(instructions.count()) / frames;
     engine::Engine::Reset();
-    EventManager::ClearAll();
-    MissionEvents::ClearAll();
-    PlayerData::ResetForTests();
+    engine::StaticState::ResetAll();
     engine::Paths::SetDataDir(programData);
 }
 // The argument scales the fleet: 1x, 2x and 4x eight ships.

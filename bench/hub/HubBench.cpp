@@ -9,6 +9,7 @@
 #include "content/scenes/Hub.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Template.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -29,9 +30,8 @@ struct Harbour {
 
     Harbour() {
         engine::Engine::Reset();
-        EventManager::ClearAll();
+        engine::StaticState::ResetAll();
         engine::RegisterNavModule();
-        Quorvale::Hub::BuildingProgress::ResetForTests();
         Quorvale::Hub::BuildingProgress::SetClock([this] { return now; });
 
         engine::GameObject* town = engine::GameObject::Create("Town");
@@ -80,10 +80,8 @@ struct Harbour {
         engine::Engine::Frame(1.0f / 30.0f);
     }
     ~Harbour() {
-        Quorvale::Hub::BuildingProgress::ResetForTests();
-        SecurePlayerPrefs::ResetForTests();
-        EventManager::ClearAll();
         engine::Engine::Reset();
+        engine::StaticState::ResetAll();
     }
 };
 

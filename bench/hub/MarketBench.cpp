@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Template.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/content/Database.h"
@@ -27,10 +28,8 @@ constexpr int kRows = 20;
 void BM_MarketPageFrame(benchmark::State& state) {
     std::int64_t now = 638'000'000'000'000'000;
     engine::Engine::Reset();
-    EventManager::ClearAll();
+    engine::StaticState::ResetAll();
     RegisterContentTypes();
-    Quorvale::Hub::BuildingProgress::ResetForTests();
-    Quorvale::Hub::MarketStock::ResetForTests();
     Quorvale::Hub::BuildingProgress::SetClock([&now] { return now; });
 
     auto* db = engine::GameObject::Create("Catalogue")->AddComponent<Database>();

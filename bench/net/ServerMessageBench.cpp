@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "game/net/library/NetworkGameHandler.h"
 #include "game/net/library/NetworkPlayer.h"
 #include "game/net/library/SyncTransform.h"
@@ -62,9 +63,8 @@ struct Match {
         }
     }
     ~Match() {
-        MessageHandler::ResetForTests();
-        NetworkGameHandler::ResetForTests();
         engine::Engine::Reset();
+        engine::StaticState::ResetAll();
         engine::Log::SetMinLevel(level);
     }
     void Receive(const gs::RTPacket& packet) {

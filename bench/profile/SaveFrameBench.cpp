@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
 namespace save_frame_bench {
@@ -30,7 +31,7 @@ enum class Save { None, Handed, Waited };
 void SaveFrames(benchmark::State& state, Save save) {
     engine::Log::SetMinLevel(engine::LogLevel::Error);
     engine::Engine::Reset();
-    SecurePlayerPrefs::ResetForTests();
+    engine::StaticState::ResetAll();
     SecurePlayerPrefs::Load(true);
     for (int i = 0; i < 500; ++i) {
         const std::string k = "Key_" + std::to_string(i);
@@ -53,8 +54,8 @@ void SaveFrames(benchmark::State& state, Save save) {
     }
     engine::WaitForFileWrites();
     state.counters["gold"] = SecurePlayerPrefs::GetInt("Gold", 0);
-    SecurePlayerPrefs::ResetForTests();
     engine::Engine::Reset();
+    engine::StaticState::ResetAll();
 }
 
 void BM_FrameWithoutSave(benchmark::State& state) {

@@ -1,7 +1,5 @@
 #include "engine/core/Engine.h"
 
-#include <map>
-
 #include "engine/core/Application.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Log.h"
@@ -11,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/detail/HeapPages.h"
+#include "engine/core/detail/ModuleResets.h"
 #include "engine/core/detail/World.h"
 
 namespace engine {
@@ -20,11 +19,6 @@ bool inFrame = false;
 
 // The heap is backed by huge pages from the program's start (see HeapPages.h).
 [[maybe_unused]] const bool heapBacked = (detail::BackHeapWithHugePages(), true);
-
-std::map<std::string, std::function<void()>>& ResetHooks() {
-    static std::map<std::string, std::function<void()>> hooks;
-    return hooks;
-}
 
 struct FrameScope {
     FrameScope() { inFrame = true; }
@@ -84,21 +78,24 @@ void Engine::Reset() {
     MainThreadQueue::Clear();
     Time::Reset();
     Application::Reset();
-    for (auto& [id, hook] : ResetHooks()) {
+    std::string last;
+    for (auto next = detail::NextModuleReset(nullptr); next;
+         next = detail::NextModuleReset(&last)) {
+        last = next->first;
         try {
-            hook();
+            next->second();
         } catch (const std::exception& e) {
-            Log::Error("Exception in reset hook '" + id + "': " + e.what());
+            Log::Error("Exception in reset hook '" + last + "': " + e.what());
         }
     }
 }
 
 void Engine::AddResetHook(std::string id, std::function<void()> hook) {
-    ResetHooks()[std::move(id)] = std::move(hook);
+    detail::AddModuleReset(std::move(id), std::move(hook));
 }
 
 void Engine::RemoveResetHook(const std::string& id) {
-    ResetHooks().erase(id);
+    detail::RemoveModuleReset(id);
 }
 
 }  // namespace engine

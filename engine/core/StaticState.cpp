@@ -1,6 +1,9 @@
 #include "engine/core/StaticState.h"
 
+#include <map>
 #include <mutex>
+
+#include "engine/core/detail/ModuleResets.h"
 
 namespace engine {
 
@@ -10,6 +13,8 @@ namespace {
 struct Registry {
     std::mutex mutex;
     std::vector<StaticState::Entry> entries;
+    // The engine modules' resets by id, which Engine::Reset runs (see ModuleResets.h).
+    std::map<std::string, std::function<void()>> modules;
 };
 
 Registry& TheRegistry() {
@@ -56,5 +61,30 @@ std::vector<StaticState::Entry> StaticState::Entries() {
     std::lock_guard<std::mutex> lock(registry.mutex);
     return registry.entries;
 }
+
+namespace detail {
+
+void AddModuleReset(std::string id, std::function<void()> reset) {
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    registry.modules[std::move(id)] = std::move(reset);
+}
+
+void RemoveModuleReset(const std::string& id) {
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    registry.modules.erase(id);
+}
+
+std::optional<std::pair<std::string, std::function<void()>>> NextModuleReset(
+    const std::string* after) {
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    const auto next = after ? registry.modules.upper_bound(*after) : registry.modules.begin();
+    if (next == registry.modules.end()) return std::nullopt;
+    return *next;
+}
+
+}  // namespace detail
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/Screen.h"
 
+#include "engine/core/StaticState.h"
+
 namespace engine {
 
 namespace {
@@ -7,6 +9,8 @@ int gWidth = 1280;
 int gHeight = 720;
 ScreenOrientation gOrientation = ScreenOrientation::Unknown;  // not set
 int gSleepTimeout = SleepTimeout::SystemSetting;
+// A run starts with the window's size and no orientation or sleep setting of its own.
+SALTREIGN_RESET_STATIC(gWidth, Screen::Reset());
 }  // namespace
 
 int Screen::width() {

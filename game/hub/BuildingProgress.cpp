@@ -11,14 +11,14 @@
 namespace Quorvale::Hub {
 
 SALTREIGN_RESET_STATIC_IN(Events, BuildingProgress::OnGlobalUpgraded,
-                          BuildingProgress::ResetForTests());
+                          BuildingProgress::OnGlobalUpgraded.Clear());
 
 namespace {
 // Every building's progress made this run, by its record; the injected clock, if any.
 std::map<const MenuBaseData*, std::unique_ptr<BuildingProgress>> _all;
 BuildingProgress::Clock _clock;
-SALTREIGN_RESET_STATIC(_all, BuildingProgress::ResetForTests());
-SALTREIGN_RESET_STATIC(_clock, BuildingProgress::ResetForTests());
+SALTREIGN_RESET_STATIC(_all, _all.clear());
+SALTREIGN_RESET_STATIC(_clock, _clock = nullptr);
 }  // namespace
 
 using Quorvale::Serialize::SerializeToString;
@@ -36,12 +36,6 @@ std::int64_t BuildingProgress::Now() {
 
 void BuildingProgress::SetClock(Clock clock) {
     _clock = std::move(clock);
-}
-
-void BuildingProgress::ResetForTests() {
-    _all.clear();
-    _clock = nullptr;
-    OnGlobalUpgraded.Clear();
 }
 
 std::shared_ptr<MenuSaveData> BuildingProgress::ReadStored() const {

@@ -28,8 +28,6 @@ public:
     // The trusted clock's UTC ticks, or the injected clock's (tests).
     static std::int64_t Now();
     static void SetClock(Clock clock);
-    // Forgets every building's progress, the clock and the global listeners (tests).
-    static void ResetForTests();
 
     // Raised for every building when an upgrade is started, with the target level.
     static inline engine::Event<MenuBaseData*, int> OnGlobalUpgraded;

@@ -178,7 +178,4 @@ public:
     EventManager() = delete;
     SALTREIGN_EVENT_MANAGER_EVENTS(SALTREIGN_HUB_DECLARED_EVENT, SALTREIGN_HUB_DECLARED_REQUEST,
                                    SALTREIGN_HUB_DECLARED_CUSTOM)
-
-    // Empties every slot, as at program start (tests).
-    static void ClearAll();
 };

@@ -20,11 +20,13 @@
 namespace Tindrel::Networking {
 
 decltype(NetworkGameHandler::debug) NetworkGameHandler::debug = 1;
-SALTREIGN_RESET_STATIC(NetworkGameHandler::debug, NetworkGameHandler::ResetForTests());
+SALTREIGN_RESET_STATIC(NetworkGameHandler::debug, NetworkGameHandler::debug = 1);
 decltype(NetworkGameHandler::OnMessageReceived) NetworkGameHandler::OnMessageReceived;
-SALTREIGN_RESET_STATIC(NetworkGameHandler::OnMessageReceived, NetworkGameHandler::ResetForTests());
+SALTREIGN_RESET_STATIC(NetworkGameHandler::OnMessageReceived,
+                       NetworkGameHandler::OnMessageReceived.Clear());
 decltype(NetworkGameHandler::OnStateChanged) NetworkGameHandler::OnStateChanged;
-SALTREIGN_RESET_STATIC(NetworkGameHandler::OnStateChanged, NetworkGameHandler::ResetForTests());
+SALTREIGN_RESET_STATIC(NetworkGameHandler::OnStateChanged,
+                       NetworkGameHandler::OnStateChanged.Clear());
 
 namespace {
 
@@ -56,15 +58,6 @@ void PeerMessageSubscribers::Invoke(const std::string& sender,
 
 void NetworkGameHandler::SetBackend(std::shared_ptr<platform::gamesparks::IGameSparks> backend) {
     BackendSlot() = std::move(backend);
-}
-
-void NetworkGameHandler::ResetForTests() {
-    BackendSlot().reset();
-    OnMessageReceived.Clear();
-    OnStateChanged.Clear();
-    debug = 1;
-    NetworkEntities::ResetForTests();
-    RelayNetworkTransport::ResetForTests();
 }
 
 ITransport& NetworkGameHandler::Transport() {

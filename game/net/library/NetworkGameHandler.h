@@ -76,7 +76,6 @@ public:
 
     // The backend the GameSparks transport is made over; unset: the game's platform services.
     static void SetBackend(std::shared_ptr<platform::gamesparks::IGameSparks> backend);
-    static void ResetForTests();
 
     TransportType transportType = TransportType::GameSparks;
     std::uint32_t minOpponents = 1;  // the least number of opponents asked of matchmaking

@@ -39,9 +39,4 @@ void MessageHandler::BroadcastPlayerMessage(int opcode, const std::string& playe
     if (MessageCallback* entry = Find(it->second->Callbacks, opcode)) entry->Callbacks.Raise(data);
 }
 
-void MessageHandler::ResetForTests() {
-    ServerCallbacks().clear();
-    PlayerCallbacks().clear();
-}
-
 }  // namespace Tindrel::Networking

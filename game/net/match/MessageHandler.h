@@ -61,8 +61,6 @@ public:
     static void BroadcastPlayerMessage(int opcode, const std::string& playerID,
                                        const ServerMessageData& data);
 
-    static void ResetForTests();
-
 private:
     using Entries = std::map<int, std::unique_ptr<MessageCallback>>;
     static Entries& ServerCallbacks();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/DeviceSettings.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/io/Settings.h"
@@ -11,10 +12,7 @@ namespace {
 
 class DeviceSettingsTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        SystemInfo::ClearOverrides();
-        Screen::Reset();
-    }
+    void TearDown() override { SystemInfo::ClearOverrides(); }
     EngineTestHarness engine;
 };
 
@@ -30,6 +28,12 @@ TEST_F(DeviceSettingsTest, SettingsPoseAsAnotherDevice) {
     EXPECT_EQ(Screen::width(), 768);
     EXPECT_EQ(Screen::height(), 1024);
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::PortraitUpsideDown);
+
+    // A new run starts with the window's own screen.
+    StaticState::ResetAll();
+    EXPECT_EQ(Screen::width(), 1280);
+    EXPECT_EQ(Screen::height(), 720);
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);
 }
 
 TEST_F(DeviceSettingsTest, EmptyOrUnknownValuesKeepTheMachinesFacts) {

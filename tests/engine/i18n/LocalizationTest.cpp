@@ -23,15 +23,16 @@ using engine::LocalizationManager;
 class LocalizationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Engine::Reset();
         SetEnvironment({});
-        LocalizationManager::Reset();
+        StartAgain();
     }
     void TearDown() override {
-        engine::Engine::Reset();
         LocalizationManager::SetEnvironmentReader(nullptr);
-        LocalizationManager::Reset();
+        StartAgain();
     }
+    // The game starts again: the language is chosen anew from the device and the texts are
+    // read again from the content folder.
+    static void StartAgain() { engine::Engine::Reset(); }
     static void SetEnvironment(std::map<std::string, std::string> vars) {
         LocalizationManager::SetEnvironmentReader(
             [vars](const char* name) -> std::optional<std::string> {
@@ -96,7 +97,7 @@ class DeviceLanguageTest : public LocalizationTest,
 TEST_P(DeviceLanguageTest, MapsTheSystemLocaleToAGameLanguage) {
     SetEnvironment(GetParam().env);
     EXPECT_EQ(LocalizationManager::DeviceLanguage(), GetParam().language);
-    LocalizationManager::Reset();
+    StartAgain();
     EXPECT_EQ(LocalizationManager::CurrentLanguage(), GetParam().language);
 }
 
@@ -181,7 +182,7 @@ TEST_F(LocalizationTest, ADamagedTableHasNoTextsAndTheLogQuotesNoneOfIt) {
         R"({"terms": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
     };
     for (const std::string& text : cases) {
-        LocalizationManager::Reset();
+        StartAgain();
         std::ofstream(content / "i18n" / "English.json", std::ios::trunc) << text;
         engine::LogCapture log;
         EXPECT_EQ(LocalizationManager::GetTranslation("Hub/RECRUIT"), "Hub/RECRUIT");

@@ -11,6 +11,7 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/testing/FileSizeLimit.h"
 #include "engine/core/testing/TempFolder.h"
 
@@ -33,6 +34,12 @@ protected:
     }
     void TearDown() override { Paths::SetDataDir(previous_); }
     std::filesystem::path File() const { return dir_ / "prefs.json"; }
+    // The program starts again over the same data folder: nothing it held in memory is left,
+    // and the preferences come from the file.
+    void StartAgain() {
+        StaticState::ResetAll();
+        Paths::SetDataDir(dir_.path());
+    }
 
     TempFolder dir_{"prefs"};
     std::filesystem::path previous_;
@@ -47,7 +54,7 @@ TEST_F(PlayerPrefsTest, ValuesSurviveTheFile) {
     PlayerPrefs::SetString("Empty", "");
     ASSERT_TRUE(PlayerPrefs::Save());
 
-    PlayerPrefs::ResetCache();
+    StartAgain();
     EXPECT_EQ(PlayerPrefs::GetInt("CanShowAd"), 1);
     EXPECT_EQ(PlayerPrefs::GetFloat("Volume"), 0.35f);
     EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("Odd")));
@@ -59,12 +66,12 @@ TEST_F(PlayerPrefsTest, ValuesSurviveTheFile) {
 
     PlayerPrefs::DeleteKey("Volume");
     PlayerPrefs::Save();
-    PlayerPrefs::ResetCache();
+    StartAgain();
     EXPECT_FALSE(PlayerPrefs::HasKey("Volume"));
     EXPECT_TRUE(PlayerPrefs::HasKey("Name"));
     PlayerPrefs::DeleteAll();
     PlayerPrefs::Save();
-    PlayerPrefs::ResetCache();
+    StartAgain();
     EXPECT_FALSE(PlayerPrefs::HasKey("Name"));
 }
 
@@ -76,7 +83,7 @@ TEST_F(PlayerPrefsTest, AValueReadAsAnotherTypeGivesTheDefault) {
     EXPECT_EQ(PlayerPrefs::GetInt("Speed", -1), -1);
     // Still so after the file: a float of 2 does not come back as an int.
     PlayerPrefs::Save();
-    PlayerPrefs::ResetCache();
+    StartAgain();
     EXPECT_EQ(PlayerPrefs::GetInt("Speed", -1), -1);
     EXPECT_EQ(PlayerPrefs::GetFloat("Speed"), 2.0f);
     // Setting another type replaces the value.
@@ -88,7 +95,7 @@ TEST_F(PlayerPrefsTest, AValueReadAsAnotherTypeGivesTheDefault) {
 TEST_F(PlayerPrefsTest, DamagedFileReadsEmptyAndIsKeptAside) {
     const std::string damaged[] = {"{not json", "[1, 2]", R"({"ints": 5})"};
     for (std::size_t i = 0; i < std::size(damaged); ++i) {
-        PlayerPrefs::ResetCache();
+        StartAgain();
         std::ofstream(File()) << damaged[i];
         LogCapture log;
         EXPECT_EQ(PlayerPrefs::GetInt("Gold", -1), -1);
@@ -132,18 +139,18 @@ TEST_F(PlayerPrefsTest, AFileWithUnreadableEntriesIsCopiedAsideBeforeTheNextSave
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i]);
-        PlayerPrefs::ResetCache();
+        StartAgain();
         std::ofstream(File(), std::ios::trunc) << cases[i];
         EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
         PlayerPrefs::SetInt("a", 2);
         ASSERT_TRUE(PlayerPrefs::Save());
         auto aside = dir_ / (i == 0 ? "prefs.json.bad" : "prefs.json.bad." + std::to_string(i));
         EXPECT_EQ(ReadAll(aside), cases[i]);
-        PlayerPrefs::ResetCache();
+        StartAgain();
         EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
     }
     // A whole file is not copied.
-    PlayerPrefs::ResetCache();
+    StartAgain();
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "prefs.json.bad.2"));
 }
@@ -152,7 +159,7 @@ TEST_F(PlayerPrefsTest, DeepOrBrokenFilesAreDamagedAndTheLogQuotesNoneOfTheirByt
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const std::string cases[] = {deep, R"({"ints": {"x": SECRET-LOOKING-BYTES})"};
     for (const std::string& text : cases) {
-        PlayerPrefs::ResetCache();
+        StartAgain();
         std::ofstream(File(), std::ios::trunc) << text;
         LogCapture log;
         EXPECT_EQ(PlayerPrefs::GetInt("x", -1), -1);
@@ -181,7 +188,7 @@ TEST_F(PlayerPrefsTest, AFailedSaveLeavesTheOldFileWhole) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1);
 
     ASSERT_TRUE(PlayerPrefs::Save());  // still pending, written now
-    PlayerPrefs::ResetCache();
+    StartAgain();
     EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 20);
 }
 

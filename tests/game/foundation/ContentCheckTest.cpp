@@ -37,6 +37,12 @@ protected:
         RegisterLegendaryShipKinds();  // the legendary and boss ships' definitions
     }
     void TearDown() override { engine::Resources::ResetCache(); }
+    // The game starts again over the content folder `dir`: the engine reads its tables (the
+    // pictures among them) from there.
+    void StartOver(const std::filesystem::path& dir) {
+        engine::Paths::SetContentDir(dir);
+        engine.Reset();
+    }
 
     engine::EngineTestHarness engine;
 };
@@ -116,7 +122,6 @@ TEST_F(ContentCheckTest, ACompanionThatIsNoCatalogueShipIsNamed) {
 
 // Every sprite the shipped content has is drawn with a picture the icon font holds.
 TEST_F(ContentCheckTest, EverySpriteHasAPicture) {
-    engine::Pictures::Reset();
     const auto problems = ContentCheck::CheckPictures();
     EXPECT_TRUE(problems.empty()) << Lines(problems);
     EXPECT_GT(engine::Pictures::Names().size(), 100u);
@@ -136,11 +141,9 @@ TEST_F(ContentCheckTest, ASpriteWithoutAPictureIsNamed) {
         "font": "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
         "pictures": {"Drawn": {"icon": "star", "code": "E838"},
                      "Unknown": {"icon": "none", "code": "10FFF0"}}})";
-    engine::Paths::SetContentDir(scratch.path());
-    engine::Pictures::Reset();
+    StartOver(scratch.path());
     const std::string text = Lines(ContentCheck::CheckPictures());
-    engine::Paths::SetContentDir(shipped);
-    engine::Pictures::Reset();
+    StartOver(shipped);
 
     EXPECT_NE(text.find("ui/chests/ChestNew.json: the sprite ChestNew has no picture"),
               std::string::npos)
@@ -153,7 +156,6 @@ TEST_F(ContentCheckTest, ASpriteWithoutAPictureIsNamed) {
         engine::Pictures::FontLacks(lacking)) {
         EXPECT_NE(text.find("no character for Unknown"), std::string::npos) << text;
     }
-    engine::Pictures::Reset();
 }
 
 }  // namespace

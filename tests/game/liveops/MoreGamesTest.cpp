@@ -72,7 +72,6 @@ protected:
     }
     void TearDown() override {
         engine::Input::SetSource(nullptr);
-        engine::Screen::Reset();
         LiveOpsTest::TearDown();
     }
 

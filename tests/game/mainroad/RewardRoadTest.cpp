@@ -136,7 +136,6 @@ TEST_F(RewardRoadTest, TheEndlessTracksGoldAndChestRewardsPayIntoTheProfile) {
 
     // The 20th wave's big reward is a chest: opened and granted at once, shown in the room,
     // which unloads again once it has been seen.
-    LoadInScenes::ResetForTests();
     ASSERT_TRUE(ClearEndlessWave(19));
     const int cards = Cards();
     ASSERT_TRUE(TapTrackClaim());

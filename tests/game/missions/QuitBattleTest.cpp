@@ -47,6 +47,9 @@ class QuitBattleTest : public account_test::AccountTest {
 protected:
     void SetUp() override {
         account_test::AccountTest::SetUp();
+        // A battle's buttons are pressed before the loader has chosen a place: the account's
+        // start chose the harbour.
+        LoadInScenes::ResetForTests();
         LoadInScenes::Instance()->CurrentMission = 1;
         engine::Time::SetTimeScale(1.0f);
         menus = missions_test::MakeMenus({"AbandonBattle", "MissionComplete",
@@ -167,54 +170,58 @@ TEST_F(QuitBattleTest, GoldForExperienceFollowsTheLevelsRequirement) {
     EXPECT_EQ(RewardManager::GetGoldForXp(100, -1), 500);
 }
 
-TEST_F(QuitBattleTest, TheQuitButtonActsByTheStateOfTheBattle) {
-    struct Case {
-        const char* name;
-        void (*event)();  // what moved the state, none for a running mission
-        State state;
-    };
-    const Case cases[] = {{"running", nullptr, State::MissionNotComplete},
-                          {"complete", EventManager::PreMissionComplete, State::MissionComplete},
-                          {"treasure", EventManager::StartTreasureMission, State::TreasureMission}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        LoadInScenes::ResetForTests();
-        menus->CloseAllMenus(true);
-        menus->OpenMenu("PauseMenu", false, true);
-        ends.clear();
-        PlayerData::CurrentEnemy = std::make_shared<MissionMap::LegendaryEnemyShipData>();
-        MissionQuitButton* quit = MakeQuitButton();
-        EXPECT_EQ(quit->_button->Text()->text(),
-                  "Abandon battle");  // "AbandonBattle/Abandon battle"
-        if (c.event) c.event();
-        EXPECT_EQ(quit->_state, c.state);
-        // The completed battle's way out reads as one; the others keep the abandon label.
-        EXPECT_EQ(quit->_button->Text()->text(),
-                  c.state == State::MissionComplete ? "Leave area" : "Abandon battle");
+struct QuitButtonStateTestCase {
+    const char* name;
+    void (*event)();  // what moved the state, none for a running mission
+    State state;
+};
+const QuitButtonStateTestCase kQuitButtonStateTestCases[] = {
+    {"running", nullptr, State::MissionNotComplete},
+    {"complete", EventManager::PreMissionComplete, State::MissionComplete},
+    {"treasure", EventManager::StartTreasureMission, State::TreasureMission}};
+class QuitButtonStateTest : public QuitBattleTest,
+                            public ::testing::WithParamInterface<QuitButtonStateTestCase> {};
 
-        quit->_button->onClick.Invoke();
-        switch (c.state) {
-            case State::MissionNotComplete:
-                EXPECT_EQ(menus->CurrentMenuName(), "AbandonBattle");
-                EXPECT_FALSE(missions_test::IsOpen(menus, "PauseMenu"));
-                EXPECT_TRUE(ends.empty());
-                break;
-            case State::MissionComplete:
-                EXPECT_FALSE(missions_test::IsOpen(menus, "PauseMenu"));
-                ASSERT_EQ(ends.size(), 1u);
-                EXPECT_EQ(ends[0].kind, "victory");
-                ends[0].done();
-                EXPECT_TRUE(missions_test::IsOpen(menus, "MissionCompleteLegendary"));
-                EXPECT_EQ(menus->HistoryCount(), 0) << "opened without a history entry";
-                break;
-            case State::TreasureMission:
-                EXPECT_EQ(LoadInScenes::CurrentSceneState(), SceneState::MissionMap);
-                EXPECT_TRUE(ends.empty());
-                break;
-        }
-        engine::Object::DestroyImmediate(quit->ButtonParent.Get());
+TEST_P(QuitButtonStateTest, TheQuitButtonActsByTheStateOfTheBattle) {
+    const QuitButtonStateTestCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    menus->CloseAllMenus(true);
+    menus->OpenMenu("PauseMenu", false, true);
+    ends.clear();
+    PlayerData::CurrentEnemy = std::make_shared<MissionMap::LegendaryEnemyShipData>();
+    MissionQuitButton* quit = MakeQuitButton();
+    EXPECT_EQ(quit->_button->Text()->text(),
+              "Abandon battle");  // "AbandonBattle/Abandon battle"
+    if (c.event) c.event();
+    EXPECT_EQ(quit->_state, c.state);
+    // The completed battle's way out reads as one; the others keep the abandon label.
+    EXPECT_EQ(quit->_button->Text()->text(),
+              c.state == State::MissionComplete ? "Leave area" : "Abandon battle");
+
+    quit->_button->onClick.Invoke();
+    switch (c.state) {
+        case State::MissionNotComplete:
+            EXPECT_EQ(menus->CurrentMenuName(), "AbandonBattle");
+            EXPECT_FALSE(missions_test::IsOpen(menus, "PauseMenu"));
+            EXPECT_TRUE(ends.empty());
+            break;
+        case State::MissionComplete:
+            EXPECT_FALSE(missions_test::IsOpen(menus, "PauseMenu"));
+            ASSERT_EQ(ends.size(), 1u);
+            EXPECT_EQ(ends[0].kind, "victory");
+            ends[0].done();
+            EXPECT_TRUE(missions_test::IsOpen(menus, "MissionCompleteLegendary"));
+            EXPECT_EQ(menus->HistoryCount(), 0) << "opened without a history entry";
+            break;
+        case State::TreasureMission:
+            EXPECT_EQ(LoadInScenes::CurrentSceneState(), SceneState::MissionMap);
+            EXPECT_TRUE(ends.empty());
+            break;
     }
+    engine::Object::DestroyImmediate(quit->ButtonParent.Get());
 }
+INSTANTIATE_TEST_SUITE_P(States, QuitButtonStateTest,
+                         ::testing::ValuesIn(kQuitButtonStateTestCases));
 
 TEST_F(QuitBattleTest, AQuitBlockerHidesTheButtonOnlyWhileTheMissionRuns) {
     auto* blocker =
@@ -237,39 +244,40 @@ TEST_F(QuitBattleTest, AQuitBlockerHidesTheButtonOnlyWhileTheMissionRuns) {
     EXPECT_EQ(ends[0].kind, "defeat");
 }
 
-TEST_F(QuitBattleTest, TheBribeIsAFifthOfTheEncountersGoldWorthAndPaidOnLeaving) {
-    struct Case {
-        int worth, bribe;
-        const char* price;
-    };
-    const Case cases[] = {{1234, 247, "247"}, {2, 0, AbandonBattleUI::kPaidPrice}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.worth);
-        LoadInScenes::ResetForTests();
-        Profile()->SetHardCurrency(1000);
-        Profile()->SetIAPCurrency(0);
-        EncounterWorth(c.worth);
-        TestAbandonBattleUI* dialog = MakeDialog();
-        menus->OpenMenu("AbandonBattle", true, true);
-        EXPECT_EQ(dialog->CalcBribe(), c.bribe);
-        EXPECT_EQ(dialog->BribeCostText[0]->text(), c.price);
-        const bool free = c.bribe == 0;
-        EXPECT_EQ(dialog->FreeLeaveAreaButton->gameObject()->activeSelf(), free);
-        EXPECT_EQ(dialog->RemoveBribeDisableButton->activeSelf(), free);
-        for (auto* shown :
-             {dialog->PayLeaveAreaButton->gameObject(), dialog->VideoAdBribeButton->gameObject(),
-              dialog->GemBribeButton->gameObject(), dialog->GlowFx.Get()}) {
-            EXPECT_EQ(shown->activeSelf(), !free);
-        }
-        EXPECT_FALSE(dialog->GemBribeButton->Interactable()) << "no gems";
+struct BribeTestCase {
+    int worth, bribe;
+    const char* price;
+};
+const BribeTestCase kBribeTestCases[] = {{1234, 247, "247"}, {2, 0, AbandonBattleUI::kPaidPrice}};
+class BribeTest : public QuitBattleTest, public ::testing::WithParamInterface<BribeTestCase> {};
 
-        (free ? dialog->FreeLeaveAreaButton : dialog->PayLeaveAreaButton)->onClick.Invoke();
-        EXPECT_EQ(Profile()->HardCurrency(), 1000 - c.bribe);
-        EXPECT_EQ(LoadInScenes::CurrentSceneState(), SceneState::MissionMap);
-        menus->CloseAllMenus(true);
-        engine::Object::DestroyImmediate(dialog);
+TEST_P(BribeTest, TheBribeIsAFifthOfTheEncountersGoldWorthAndPaidOnLeaving) {
+    const BribeTestCase& c = GetParam();
+    SCOPED_TRACE(c.worth);
+    Profile()->SetHardCurrency(1000);
+    Profile()->SetIAPCurrency(0);
+    EncounterWorth(c.worth);
+    TestAbandonBattleUI* dialog = MakeDialog();
+    menus->OpenMenu("AbandonBattle", true, true);
+    EXPECT_EQ(dialog->CalcBribe(), c.bribe);
+    EXPECT_EQ(dialog->BribeCostText[0]->text(), c.price);
+    const bool free = c.bribe == 0;
+    EXPECT_EQ(dialog->FreeLeaveAreaButton->gameObject()->activeSelf(), free);
+    EXPECT_EQ(dialog->RemoveBribeDisableButton->activeSelf(), free);
+    for (auto* shown :
+         {dialog->PayLeaveAreaButton->gameObject(), dialog->VideoAdBribeButton->gameObject(),
+          dialog->GemBribeButton->gameObject(), dialog->GlowFx.Get()}) {
+        EXPECT_EQ(shown->activeSelf(), !free);
     }
+    EXPECT_FALSE(dialog->GemBribeButton->Interactable()) << "no gems";
+
+    (free ? dialog->FreeLeaveAreaButton : dialog->PayLeaveAreaButton)->onClick.Invoke();
+    EXPECT_EQ(Profile()->HardCurrency(), 1000 - c.bribe);
+    EXPECT_EQ(LoadInScenes::CurrentSceneState(), SceneState::MissionMap);
+    menus->CloseAllMenus(true);
+    engine::Object::DestroyImmediate(dialog);
 }
+INSTANTIATE_TEST_SUITE_P(Worths, BribeTest, ::testing::ValuesIn(kBribeTestCases));
 
 TEST_F(QuitBattleTest, APlayerShortOfGoldIsSentToTheShopAndStays) {
     int shops = 0;
@@ -296,34 +304,35 @@ TEST_F(QuitBattleTest, APlayerShortOfGoldIsSentToTheShopAndStays) {
     EXPECT_EQ(LoadInScenes::CurrentSceneState(), SceneState::MissionMap);
 }
 
-TEST_F(QuitBattleTest, AWatchedVideoPaysTheBribeAndTheConvoyKeepsItsHealth) {
-    for (bool convoy : {false, true}) {
-        SCOPED_TRACE(convoy);
-        LoadInScenes::ResetForTests();
-        journal.clear();
-        // The quest lines answer whether a convoy quest runs.
-        struct ConvoyQuest : IQuestLines {
-            explicit ConvoyQuest(bool active) : active(active) {}
-            bool ConvoySettlementQuestActive() override { return active; }
-            bool active;
-        };
-        providers::Provider<IQuestLines>::Install(std::make_unique<ConvoyQuest>(convoy));
-        Profile()->SetHardCurrency(1000);
-        EncounterWorth(1234);
-        TestAbandonBattleUI* dialog = MakeDialog();
-        menus->OpenMenu("AbandonBattle", true, true);
-        dialog->BribePaid();  // the video's completion
-        EXPECT_EQ(dialog->BribeCostText[0]->text(), AbandonBattleUI::kPaidPrice);
-        dialog->FreeLeaveAreaButton->onClick.Invoke();
-        EXPECT_EQ(Profile()->HardCurrency(), 1000);
-        EXPECT_EQ(LoadInScenes::CurrentSceneState(), SceneState::MissionMap);
-        EXPECT_EQ(journal,
-                  convoy ? std::vector<std::string>{"SaveAllyHealth"} : std::vector<std::string>{})
-            << "saved before the map loads";
-        menus->CloseAllMenus(true);
-        engine::Object::DestroyImmediate(dialog);
-    }
+class VideoBribeTest : public QuitBattleTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(VideoBribeTest, AWatchedVideoPaysTheBribeAndTheConvoyKeepsItsHealth) {
+    const bool convoy = GetParam();
+    SCOPED_TRACE(convoy);
+    journal.clear();
+    // The quest lines answer whether a convoy quest runs.
+    struct ConvoyQuest : IQuestLines {
+        explicit ConvoyQuest(bool active) : active(active) {}
+        bool ConvoySettlementQuestActive() override { return active; }
+        bool active;
+    };
+    providers::Provider<IQuestLines>::Install(std::make_unique<ConvoyQuest>(convoy));
+    Profile()->SetHardCurrency(1000);
+    EncounterWorth(1234);
+    TestAbandonBattleUI* dialog = MakeDialog();
+    menus->OpenMenu("AbandonBattle", true, true);
+    dialog->BribePaid();  // the video's completion
+    EXPECT_EQ(dialog->BribeCostText[0]->text(), AbandonBattleUI::kPaidPrice);
+    dialog->FreeLeaveAreaButton->onClick.Invoke();
+    EXPECT_EQ(Profile()->HardCurrency(), 1000);
+    EXPECT_EQ(LoadInScenes::CurrentSceneState(), SceneState::MissionMap);
+    EXPECT_EQ(journal,
+              convoy ? std::vector<std::string>{"SaveAllyHealth"} : std::vector<std::string>{})
+        << "saved before the map loads";
+    menus->CloseAllMenus(true);
+    engine::Object::DestroyImmediate(dialog);
 }
+INSTANTIATE_TEST_SUITE_P(Convoys, VideoBribeTest, ::testing::Bool());
 
 TEST_F(QuitBattleTest, OutsideAnEncounterTheDialogLeavesForTheMapAtOnce) {
     PlayerData::CurrentEnemy = nullptr;
@@ -334,72 +343,74 @@ TEST_F(QuitBattleTest, OutsideAnEncounterTheDialogLeavesForTheMapAtOnce) {
     EXPECT_EQ(Profile()->HardCurrency(), 50);
 }
 
-TEST_F(QuitBattleTest, EachButtonTypeDoesItsOwnThing) {
-    struct Case {
-        const char* name;
-        Type type;
-        bool endless;
-        int mission;
-        std::vector<std::string> journal;
-        SceneState scene;
-        const char* openMenu;  // "" for none
-    };
-    // The scene loader answers the harbour and replay events with its own loads.
-    const Case cases[] = {
-        {"next mission", Type::NextMission, false, 1, {}, SceneState::Hub, ""},
-        {"last mission", Type::NextMission, false, 23, {"Difficulty"}, SceneState::None, ""},
-        {"restart", Type::RestartMission, false, 1, {}, SceneState::None, ""},
-        {"upgrades", Type::UpradeMenu, false, 1, {"LoadMenu"}, SceneState::Hub, ""},
-        {"harbour", Type::LoadMenu, false, 1, {"LoadMenu"}, SceneState::Hub, ""},
-        {"difficulty", Type::CompletedDifficulty, false, 1, {"Difficulty"}, SceneState::None, ""},
-        {"next wave", Type::NextWave, true, 1, {"WaveStart 5"}, SceneState::None, ""},
-        {"quit endless", Type::QuitEndless, true, 1, {}, SceneState::None, "EndofEndless"},
-        {"replay", Type::ReplayEndless, true, 1, {"RestartEndless"}, SceneState::Endless, ""},
-        {"end run", Type::EndEndless, true, 1, {"WaveFailed 4"}, SceneState::None, ""},
-        {"restart in a run", Type::RestartMission, true, 1, {"WaveFailed 4"}, SceneState::None, ""},
-        {"world map", Type::LoadMissionMap, false, 1, {}, SceneState::MissionMap, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        LoadInScenes::ResetForTests();
-        LoadInScenes::Instance()->CurrentMission = c.mission;
-        Quorvale::UI::MenuManager::ClearAllOpenMenuInScenes();
-        menus->CloseAllMenus(true);
-        journal.clear();
-        engine::GameObject* run = c.endless ? EndlessRun(4) : nullptr;
-        menus->OpenMenu("WaveComplete", false, true);
-        engine::Time::SetTimeScale(0.0f);
+struct GamePlayButtonTestCase {
+    const char* name;
+    Type type;
+    bool endless;
+    int mission;
+    std::vector<std::string> journal;
+    SceneState scene;
+    const char* openMenu;  // "" for none
+};
+// The scene loader answers the harbour and replay events with its own loads.
+const GamePlayButtonTestCase kGamePlayButtonTestCases[] = {
+    {"next mission", Type::NextMission, false, 1, {}, SceneState::Hub, ""},
+    {"last mission", Type::NextMission, false, 23, {"Difficulty"}, SceneState::None, ""},
+    {"restart", Type::RestartMission, false, 1, {}, SceneState::None, ""},
+    {"upgrades", Type::UpradeMenu, false, 1, {"LoadMenu"}, SceneState::Hub, ""},
+    {"harbour", Type::LoadMenu, false, 1, {"LoadMenu"}, SceneState::Hub, ""},
+    {"difficulty", Type::CompletedDifficulty, false, 1, {"Difficulty"}, SceneState::None, ""},
+    {"next wave", Type::NextWave, true, 1, {"WaveStart 5"}, SceneState::None, ""},
+    {"quit endless", Type::QuitEndless, true, 1, {}, SceneState::None, "EndofEndless"},
+    {"replay", Type::ReplayEndless, true, 1, {"RestartEndless"}, SceneState::Endless, ""},
+    {"end run", Type::EndEndless, true, 1, {"WaveFailed 4"}, SceneState::None, ""},
+    {"restart in a run", Type::RestartMission, true, 1, {"WaveFailed 4"}, SceneState::None, ""},
+    {"world map", Type::LoadMissionMap, false, 1, {}, SceneState::MissionMap, ""},
+};
+class GamePlayButtonTest : public QuitBattleTest,
+                           public ::testing::WithParamInterface<GamePlayButtonTestCase> {};
 
-        engine::GameObject* root = engine::GameObject::Create("Button");
-        root->SetActive(false);
-        auto* button = root->AddComponent<GamePlayButtonUI>();
-        button->Type = c.type;
-        button->VariableState = true;
-        button->UIButton = Button("Click", root->transform());
-        root->SetActive(true);
-        button->UIButton->onClick.Invoke();
+TEST_P(GamePlayButtonTest, EachButtonTypeDoesItsOwnThing) {
+    const GamePlayButtonTestCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    LoadInScenes::Instance()->CurrentMission = c.mission;
+    Quorvale::UI::MenuManager::ClearAllOpenMenuInScenes();
+    menus->CloseAllMenus(true);
+    journal.clear();
+    engine::GameObject* run = c.endless ? EndlessRun(4) : nullptr;
+    menus->OpenMenu("WaveComplete", false, true);
+    engine::Time::SetTimeScale(0.0f);
 
-        EXPECT_EQ(journal, c.journal);
-        EXPECT_EQ(LoadInScenes::CurrentSceneState(), c.scene);
-        if (*c.openMenu) {
-            EXPECT_EQ(menus->CurrentMenuName(), c.openMenu);
-        }
-        if (c.type == Type::NextWave || c.type == Type::EndEndless ||
-            (c.endless && c.type == Type::RestartMission)) {
-            EXPECT_FALSE(missions_test::IsOpen(menus, "WaveComplete"));
-        }
-        if (c.type == Type::UpradeMenu) {
-            ASSERT_EQ(Quorvale::UI::MenuManager::WaitingOpenRequests().size(), 1u);
-            EXPECT_EQ(Quorvale::UI::MenuManager::WaitingOpenRequests()[0].MenuId, "Upgrades");
-            EXPECT_EQ(Quorvale::UI::MenuManager::WaitingOpenRequests()[0].SceneName, "GUI");
-        }
-        if (c.endless && c.type == Type::EndEndless) {
-            EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
-        }
-        engine::Object::DestroyImmediate(root);
-        if (run) engine::Object::DestroyImmediate(run);
+    engine::GameObject* root = engine::GameObject::Create("Button");
+    root->SetActive(false);
+    auto* button = root->AddComponent<GamePlayButtonUI>();
+    button->Type = c.type;
+    button->VariableState = true;
+    button->UIButton = Button("Click", root->transform());
+    root->SetActive(true);
+    button->UIButton->onClick.Invoke();
+
+    EXPECT_EQ(journal, c.journal);
+    EXPECT_EQ(LoadInScenes::CurrentSceneState(), c.scene);
+    if (*c.openMenu) {
+        EXPECT_EQ(menus->CurrentMenuName(), c.openMenu);
     }
+    if (c.type == Type::NextWave || c.type == Type::EndEndless ||
+        (c.endless && c.type == Type::RestartMission)) {
+        EXPECT_FALSE(missions_test::IsOpen(menus, "WaveComplete"));
+    }
+    if (c.type == Type::UpradeMenu) {
+        ASSERT_EQ(Quorvale::UI::MenuManager::WaitingOpenRequests().size(), 1u);
+        EXPECT_EQ(Quorvale::UI::MenuManager::WaitingOpenRequests()[0].MenuId, "Upgrades");
+        EXPECT_EQ(Quorvale::UI::MenuManager::WaitingOpenRequests()[0].SceneName, "GUI");
+    }
+    if (c.endless && c.type == Type::EndEndless) {
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    }
+    engine::Object::DestroyImmediate(root);
+    if (run) engine::Object::DestroyImmediate(run);
 }
+INSTANTIATE_TEST_SUITE_P(Types, GamePlayButtonTest, ::testing::ValuesIn(kGamePlayButtonTestCases));
 
 TEST_F(QuitBattleTest, TheAbortAndRestartLabelsFollowTheMode) {
     struct Case {

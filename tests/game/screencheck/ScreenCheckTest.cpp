@@ -236,7 +236,6 @@ protected:
     }
     ~ScreenCheckTest() override {
         window.reset();
-        engine::Screen::Reset();
         mainroad::ResetRun();
     }
 
