@@ -20,7 +20,4 @@ class EconomyEvents {
 public:
     EconomyEvents() = delete;
     SALTREIGN_ECONOMY_EVENTS(SALTREIGN_HUB_DECLARED_EVENT)
-
-    // Empties every slot, as at program start (tests).
-    static void ClearAll();
 };

@@ -43,7 +43,4 @@ class HubEvents {
 public:
     HubEvents() = delete;
     SALTREIGN_HUB_EVENTS(SALTREIGN_HUB_DECLARED_EVENT)
-
-    // Empties every slot, as at program start (tests).
-    static void ClearAll();
 };
