@@ -144,6 +144,23 @@ std::array<Plane, 6> Camera::FrustumPlanes() const {
     const Transform* t = transform();
     const Quaternion rot = t->rotation();
     const Vector3 pos = t->position();
+    const float a = aspect();
+    FrustumKey& k = frustumKey_;
+    // Compared exactly: the planes are those the same inputs give.
+    const bool same = k.valid && k.position.x == pos.x && k.position.y == pos.y &&
+                      k.position.z == pos.z && k.rotation.x == rot.x && k.rotation.y == rot.y &&
+                      k.rotation.z == rot.z && k.rotation.w == rot.w &&
+                      k.fieldOfView == fieldOfView_ && k.orthographicSize == orthographicSize_ &&
+                      k.aspect == a && k.nearPlane == near_ && k.farPlane == far_ &&
+                      k.orthographic == orthographic_;
+    if (!same) {
+        frustum_ = WorkOutFrustum(pos, rot);
+        k = {pos, rot, fieldOfView_, orthographicSize_, a, near_, far_, orthographic_, true};
+    }
+    return frustum_;
+}
+
+std::array<Plane, 6> Camera::WorkOutFrustum(const Vector3& pos, const Quaternion& rot) const {
     const Vector3 fwd = rot * Vector3::Forward();
     std::array<Plane, 6> planes;
     if (orthographic_) {

@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Plane.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/RenderTexture.h"
@@ -115,6 +116,22 @@ private:
     std::shared_ptr<RenderTexture> target_;
     bool orthographic_ = false;
     EnabledSlot registered_;  // in the camera list (index 0) or not
+    // The planes last worked out and what they were worked out from: every renderer asks the
+    // camera each frame, and the planes change only when the camera moves or its view does.
+    struct FrustumKey {
+        Vector3 position;
+        Quaternion rotation;
+        float fieldOfView = 0.0f;
+        float orthographicSize = 0.0f;
+        float aspect = 0.0f;
+        float nearPlane = 0.0f;
+        float farPlane = 0.0f;
+        bool orthographic = false;
+        bool valid = false;
+    };
+    mutable FrustumKey frustumKey_;
+    mutable std::array<Plane, 6> frustum_{};
+    std::array<Plane, 6> WorkOutFrustum(const Vector3& pos, const Quaternion& rot) const;
 };
 
 }  // namespace engine

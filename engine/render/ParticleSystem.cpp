@@ -122,7 +122,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 void ParticleSystem::Spawn(int count) {
     const int room = std::max(0, main_.maxParticles - particleCount());
     const int n = std::min(count, room);
-    for (int i = 0; i < n; ++i) particles_.push_back({main_.startLifetime, spawned_++});
+    for (int i = 0; i < n; ++i) particles_.push_back(Emitted(main_.startLifetime, spawned_++));
 }
 
 void ParticleSystem::Step(float dt) {
@@ -197,6 +197,19 @@ const std::vector<ParticleSystem*>& ParticleSystem::All() {
     return Registry().items();
 }
 
+ParticleSystem::Particle ParticleSystem::Emitted(float life, std::uint32_t seed) {
+    // Two fractions from the seed (an integer hash): the way round and the lean from up.
+    std::uint32_t h = seed * 2654435761u + 0x9E3779B9u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    const float round = static_cast<float>(h & 0xFFFFu) / 65535.0f;
+    const float lean = static_cast<float>((h >> 16) & 0xFFFFu) / 65535.0f;
+    const float a = 6.2831853f * round;
+    const float tilt = 1.0f * lean;  // up to about 57 degrees from up
+    return {life, seed, std::cos(a), std::sin(a), std::cos(tilt), std::sin(tilt)};
+}
+
 void ParticleSystem::GetParticles(std::vector<ParticleView>& out) const {
     out.clear();
     if (particles_.empty()) return;
@@ -208,17 +221,8 @@ void ParticleSystem::GetParticles(std::vector<ParticleView>& out) const {
     const float lifetime = std::max(main_.startLifetime, 1e-3f);
     out.reserve(particles_.size());
     for (const Particle& p : particles_) {
-        // Two fractions from the seed (an integer hash): the way round and the lean from up.
-        std::uint32_t h = p.seed * 2654435761u + 0x9E3779B9u;
-        h ^= h >> 15;
-        h *= 2246822519u;
-        h ^= h >> 13;
-        const float round = static_cast<float>(h & 0xFFFFu) / 65535.0f;
-        const float lean = static_cast<float>((h >> 16) & 0xFFFFu) / 65535.0f;
-        const float a = 6.2831853f * round;
-        const float tilt = 1.0f * lean;  // up to about 57 degrees from up
         const Vector3 dir =
-            up * std::cos(tilt) + (right * std::cos(a) + forward * std::sin(a)) * std::sin(tilt);
+            up * p.cosLean + (right * p.cosRound + forward * p.sinRound) * p.sinLean;
         const float age = std::clamp(lifetime - p.life, 0.0f, lifetime);
         // Slowing as it goes: it comes to rest half a second's run from where it left.
         const float run = main_.startSpeed * 0.5f * (1.0f - std::exp(-2.0f * age));

@@ -113,7 +113,14 @@ private:
     struct Particle {
         float life;          // seconds left
         std::uint32_t seed;  // picks its direction
+        // The cosines and sines of its way round and its lean from up, worked out from the
+        // seed when it is emitted (every frame draws every particle).
+        float cosRound = 1.0f;
+        float sinRound = 0.0f;
+        float cosLean = 1.0f;
+        float sinLean = 0.0f;
     };
+    static Particle Emitted(float life, std::uint32_t seed);
     std::vector<Particle> particles_;
     std::uint32_t spawned_ = 0;
     State state_ = State::Stopped;

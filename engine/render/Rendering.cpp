@@ -132,6 +132,8 @@ void DrawParticles(const Camera& cam, RenderBackend& backend) {
         call.name = ps->gameObject()->name();
         call.camera = cam.GetInstanceID();
         call.bounds = Bounds(views.front().position, Vector3::Zero());
+        call.points.reserve(views.size());
+        call.ages.reserve(views.size());
         for (const auto& v : views) {
             call.bounds.Encapsulate(v.position);
             call.points.push_back(v.position);
@@ -156,8 +158,11 @@ void DrawParticles(const Camera& cam, RenderBackend& backend) {
 void DrawFor(const Camera& cam, RenderBackend& backend, bool markSeen) {
     backend.BeginCamera(PassOf(cam));
     for (Renderer* r : Renderer::All()) {
+        const int layer = r->gameObject()->layer();
+        // A layer the camera leaves out needs no bounds: it is not seen wherever it stands.
+        if ((cam.cullingMask() & (1 << (layer & 31))) == 0) continue;
         const Bounds b = r->bounds();
-        if (!cam.Sees(b, r->gameObject()->layer())) continue;
+        if (!cam.Sees(b, layer)) continue;
         if (markSeen) r->seenThisFrame = true;
         r->DrawSeen(backend, cam, b);
     }

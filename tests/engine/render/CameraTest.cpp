@@ -101,4 +101,80 @@ TEST_F(CameraTest, PixelSizeComesFromTheScreenOrTheTargetTexture) {
     EXPECT_EQ(Screen::width(), 1280);
 }
 
+// The camera keeps the planes it culls with between questions: every change that moves the
+// view must show in the next answer, whatever was asked before it.
+TEST_F(CameraTest, CullingFollowsEveryChangeOfTheView) {
+    struct Case {
+        const char* what;
+        Vector3 point;
+        bool seenBefore;
+        void (*setUp)(Camera&);
+        void (*change)(Camera&);
+    };
+    const auto none = [](Camera&) {};
+    const Case cases[] = {
+        {"moved past it",
+         {0.0f, 0.0f, 10.0f},
+         true,
+         none,
+         [](Camera& c) {
+             c.transform()->SetPosition({0.0f, 0.0f, 20.0f});
+         }},
+        {"turned away",
+         {0.0f, 0.0f, 10.0f},
+         true,
+         none,
+         [](Camera& c) {
+             c.transform()->SetEulerAngles({0.0f, 180.0f, 0.0f});
+         }},
+        {"wider view",
+         {0.0f, 7.0f, 10.0f},
+         false,
+         none,
+         [](Camera& c) { c.SetFieldOfView(90.0f); }},
+        {"wider aspect", {12.0f, 0.0f, 10.0f}, false, none, [](Camera& c) { c.SetAspect(2.5f); }},
+        {"wider screen",
+         {12.0f, 0.0f, 10.0f},
+         false,
+         none,
+         [](Camera&) { Screen::SetResolution(2560, 720); }},
+        {"near plane out",
+         {0.0f, 0.0f, 0.5f},
+         true,
+         none,
+         [](Camera& c) { c.SetNearClipPlane(1.0f); }},
+        {"far plane in",
+         {0.0f, 0.0f, 900.0f},
+         true,
+         none,
+         [](Camera& c) { c.SetFarClipPlane(500.0f); }},
+        {"orthographic",
+         {0.0f, 7.0f, 10.0f},
+         false,
+         [](Camera& c) { c.SetOrthographicSize(8.0f); },
+         [](Camera& c) { c.SetOrthographic(true); }},
+        {"orthographic size",
+         {0.0f, 7.0f, 10.0f},
+         true,
+         [](Camera& c) {
+             c.SetOrthographic(true);
+             c.SetOrthographicSize(8.0f);
+         },
+         [](Camera& c) { c.SetOrthographicSize(5.0f); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Screen::SetResolution(1280, 720);
+        GameObject* go = GameObject::Create("Cam");
+        auto* cam = go->AddComponent<Camera>();
+        k.setUp(*cam);
+        const Bounds box(k.point, {0.01f, 0.01f, 0.01f});
+        EXPECT_EQ(cam->Sees(box, 0), k.seenBefore);
+        EXPECT_EQ(cam->Sees(box, 0), k.seenBefore) << "asked again, unchanged";
+        k.change(*cam);
+        EXPECT_EQ(cam->Sees(box, 0), !k.seenBefore);
+        Object::DestroyImmediate(go);
+    }
+}
+
 }  // namespace
