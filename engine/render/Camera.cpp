@@ -184,7 +184,7 @@ std::array<Plane, 6> Camera::WorkOutFrustum(const Vector3& pos, const Quaternion
 }
 
 bool Camera::Sees(const Bounds& b, int layer) const {
-    if ((cullingMask_ & (1 << (layer & 31))) == 0) return false;
+    if (!DrawsLayer(layer)) return false;
     const float cull = layerCull_[static_cast<std::size_t>(layer & 31)];
     if (cull > 0.0f && Vector3::Distance(transform()->position(), b.center) > cull) return false;
     for (const Plane& p : FrustumPlanes()) {

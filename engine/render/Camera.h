@@ -47,6 +47,8 @@ public:
     float farClipPlane() const { return far_; }
     void SetFarClipPlane(float d) { far_ = d; }
     int cullingMask() const { return cullingMask_; }
+    // Whether the culling mask lets the layer be drawn at all.
+    bool DrawsLayer(int layer) const { return (cullingMask_ & (1 << (layer & 31))) != 0; }
     void SetCullingMask(int mask) { cullingMask_ = mask; }
     // Per layer: objects farther than this are not drawn (0 = the far plane).
     const std::array<float, 32>& layerCullDistances() const { return layerCull_; }

@@ -160,7 +160,7 @@ void DrawFor(const Camera& cam, RenderBackend& backend, bool markSeen) {
     for (Renderer* r : Renderer::All()) {
         const int layer = r->gameObject()->layer();
         // A layer the camera leaves out needs no bounds: it is not seen wherever it stands.
-        if ((cam.cullingMask() & (1 << (layer & 31))) == 0) continue;
+        if (!cam.DrawsLayer(layer)) continue;
         const Bounds b = r->bounds();
         if (!cam.Sees(b, layer)) continue;
         if (markSeen) r->seenThisFrame = true;

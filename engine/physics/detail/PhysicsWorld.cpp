@@ -1532,10 +1532,11 @@ Collider* PhysicsWorld::Resolve(const btCollisionObject* object, int index) {
     return static_cast<Collider*>(compound.getChildShape(index)->getUserPointer());
 }
 
-// The collider behind every point on `object` when its shape is not a compound (`*whole` is
-// then set); otherwise the points say which child they are on.
-Collider* PhysicsWorld::WholeCollider(const btCollisionObject* object, bool* whole) {
-    const CollisionOwner* owner = OwnerOf(object);
+namespace {
+
+// The collider behind every point on the owner's object when its shape is not a compound
+// (`*whole` is then set); otherwise the points say which child they are on.
+Collider* WholeColliderOf(const CollisionOwner* owner, bool* whole) {
     *whole = true;
     if (!owner) return nullptr;
     if (owner->collider) return owner->collider;
@@ -1548,6 +1549,12 @@ Collider* PhysicsWorld::WholeCollider(const btCollisionObject* object, bool* who
     return s.colliders.empty() ? nullptr : s.colliders.front();
 }
 
+}  // namespace
+
+Collider* PhysicsWorld::WholeCollider(const btCollisionObject* object, bool* whole) {
+    return WholeColliderOf(OwnerOf(object), whole);
+}
+
 // Asleep or still, and not moved in the step just made: the step left its manifolds alone.
 bool PhysicsWorld::IsStill(const btCollisionObject* object) const {
     if (object->isActive()) return false;
@@ -1557,11 +1564,8 @@ bool PhysicsWorld::IsStill(const btCollisionObject* object) const {
 
 void PhysicsWorld::RefreshFace(CollisionOwner& owner) const {
     owner.faceVersion = faceVersion_;
-    Collider* c = owner.collider;
-    if (!c && owner.body) {
-        const BodyState& s = *owner.body->state();
-        c = s.compound || s.colliders.empty() ? nullptr : s.colliders.front();
-    }
+    bool whole = true;
+    Collider* c = WholeColliderOf(&owner, &whole);
     owner.hasFace = c != nullptr;
     if (!c) {
         owner.face = ContactFace{};
@@ -1589,7 +1593,7 @@ const ContactFace* PhysicsWorld::WholeFace(const btCollisionObject* object, bool
     if (owner->faceVersion != faceVersion_) RefreshFace(*owner);
     if (owner->hasFace) return &owner->face;
     // No face: a compound (its points say which child they are on) or nobody behind it.
-    *whole = !owner->body || !owner->body->state()->compound;
+    WholeColliderOf(owner, whole);
     return nullptr;
 }
 

@@ -290,6 +290,8 @@ public:
 
     // The collider behind a hit on `object` (child `index` of a compound body shape).
     static Collider* Resolve(const btCollisionObject* object, int index);
+    // The collider behind every point on `object` when its shape is not a compound (`*whole` is
+    // then set); otherwise the points say which child they are on.
     static Collider* WholeCollider(const btCollisionObject* object, bool* whole);
     // Whether a query with this mask and trigger rule reports `c`.
     bool Accepts(const Collider* c, int mask, QueryTriggerInteraction q) const;

@@ -91,14 +91,18 @@ Rect Clipped(const GameObject& go, Rect r) {
     return r;
 }
 
-// Shown to the eye: some graphic of it or below it is drawn with colour (a text with no
-// words shows nothing).
+// A graphic shown to the eye: drawn, with colour (a text with no words shows nothing).
+bool Shows(const engine::Graphic& g) {
+    if (!g.isActiveAndEnabled() || g.drawColor().a <= 0.01f) return false;
+    const auto* text = dynamic_cast<const engine::Text*>(&g);
+    return !text || !text->visibleText().empty();
+}
+
+// Shown to the eye: some graphic of it or below it shows.
 template <class G = engine::Graphic>
 bool Drawn(const GameObject& go) {
     for (const G* g : go.GetComponentsInChildren<G>()) {
-        if (!g->isActiveAndEnabled() || g->drawColor().a <= 0.01f) continue;
-        const auto* text = dynamic_cast<const engine::Text*>(g);
-        if (!text || !text->visibleText().empty()) return true;
+        if (Shows(*g)) return true;
     }
     return false;
 }
@@ -425,10 +429,7 @@ std::vector<Finding> ScreenCheck::Spills() {
         // What a row shows is its graphics, which may stand outside the row's own rectangle.
         std::string spilt;
         for (const auto* g : scroll->content()->GetComponentsInChildren<engine::Graphic>()) {
-            if (!g->isActiveAndEnabled() || g->drawColor().a <= 0.01f) continue;
-            if (const auto* text = dynamic_cast<const engine::Text*>(g);
-                text && text->visibleText().empty())
-                continue;
+            if (!Shows(*g)) continue;
             const auto* rt = g->gameObject()->GetComponent<RectTransform>();
             if (!rt) continue;
             const Rect r = Clipped(*g->gameObject(), ScreenRect(*rt));
