@@ -1768,33 +1768,109 @@ bool ObjectMayPass(const btCollisionObject* o, int mask) {
     return owner && (LayerBits(owner) & static_cast<std::uint32_t>(mask)) != 0;
 }
 
+// A ray on a sphere or a box, worked out from the shape itself: Bullet casts a ray on a convex
+// shape by an iterative search that costs thousands of instructions a shape, for each object
+// whose box (grown ahead, for what moves) the ray crosses, and that now and then reports a hit
+// on a box well wide of where the ray passes. Whether the shape is one answered here; if so,
+// `*fraction` is where along the segment it enters the shape (none, 2, when it misses, and for
+// a segment that starts inside, as Bullet's cast has it) and `*normal` the face's in the world.
+bool CastOnShape(const btCollisionObject& object, const btVector3& from, const btVector3& to,
+                 btScalar* fraction, btVector3* normal) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    const btTransform& world = object.getWorldTransform();
+    const btVector3 along = to - from;
+    const btScalar length = along.length();
+    if (!(length > SIMD_EPSILON)) return false;
+    *fraction = 2;
+    if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        const btScalar radius = static_cast<const btSphereShape*>(shape)->getRadius();
+        const btVector3 start = from - world.getOrigin();
+        if (start.length2() <= radius * radius) return true;
+        // From the ray's nearest approach to the centre back to where it enters.
+        const btVector3 dir = along / length;
+        const btScalar nearest = -start.dot(dir);
+        const btVector3 across = start + dir * nearest;
+        const btScalar half2 = radius * radius - across.length2();
+        if (half2 < 0) return true;
+        const btScalar enter = nearest - btSqrt(half2);
+        if (enter < 0 || enter > length) return true;
+        *fraction = enter / length;
+        *normal = (across - dir * btSqrt(half2)).normalized();
+        return true;
+    }
+    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+    // The segment in the box's frame, against each pair of its faces in turn.
+    const btVector3 a = world.invXform(from);
+    const btVector3 d = world.invXform(to) - a;
+    if (btFabs(a.x()) <= half.x() && btFabs(a.y()) <= half.y() && btFabs(a.z()) <= half.z())
+        return true;
+    btScalar enter = 0;
+    btScalar leave = 1;
+    int face = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (d[axis] == 0) {
+            if (btFabs(a[axis]) > half[axis]) return true;
+            continue;
+        }
+        btScalar t0 = (-half[axis] - a[axis]) / d[axis];
+        btScalar t1 = (half[axis] - a[axis]) / d[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        if (t0 > enter || face < 0) {
+            if (t0 > enter) enter = t0;
+            face = axis;
+        }
+        leave = std::min(leave, t1);
+        if (enter > leave) return true;
+    }
+    btVector3 n(0, 0, 0);
+    n[face] = d[face] > 0 ? -1 : 1;
+    *fraction = enter;
+    *normal = world.getBasis() * n;
+    return true;
+}
+
 struct RayCallback : btCollisionWorld::RayResultCallback {
     RayCallback(const PhysicsWorld& w, const btVector3& from, const btVector3& to, int mask,
                 QueryTriggerInteraction q, bool all)
         : world(w), from(from), to(to), mask(mask), q(q), all(all) {}
+    // Asked once for each object whose box the ray crosses: a sphere or a box is answered here
+    // (and so turned down for Bullet's cast), any other shape is left to Bullet.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return ObjectMayPass(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask);
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!ObjectMayPass(object, mask)) return false;
+        btScalar fraction;
+        btVector3 normal;
+        if (!CastOnShape(*object, from, to, &fraction, &normal)) return true;
+        // Bullet asks through a const callback; the callback itself is never const.
+        if (fraction < m_closestHitFraction)
+            const_cast<RayCallback*>(this)->Add(object, -1, fraction, normal);
+        return false;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = PhysicsWorld::Resolve(r.m_collisionObject, index);
+        const btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                          : r.m_collisionObject->getWorldTransform().getBasis() *
+                                                r.m_hitNormalLocal;
+        return Add(r.m_collisionObject, index, r.m_hitFraction, n);
+    }
+    btScalar Add(const btCollisionObject* object, int index, btScalar fraction,
+                 const btVector3& normal) {
+        Collider* c = PhysicsWorld::Resolve(object, index);
         if (!world.Accepts(c, mask, q)) return m_closestHitFraction;
-        btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                    : r.m_collisionObject->getWorldTransform().getBasis() *
-                                          r.m_hitNormalLocal;
         RaycastHit hit;
         hit.collider = c;
-        hit.point = FromBt(from.lerp(to, r.m_hitFraction));
-        hit.normal = FromBt(n.normalized());
-        hit.distance = (to - from).length() * r.m_hitFraction;
-        m_collisionObject = r.m_collisionObject;
+        hit.point = FromBt(from.lerp(to, fraction));
+        hit.normal = FromBt(normal.normalized());
+        hit.distance = (to - from).length() * fraction;
+        m_collisionObject = object;
         if (all) {
             hits.push_back(hit);
             return m_closestHitFraction;
         }
-        m_closestHitFraction = r.m_hitFraction;
+        m_closestHitFraction = fraction;
         hits.assign(1, hit);
-        return r.m_hitFraction;
+        return fraction;
     }
     const PhysicsWorld& world;
     btVector3 from, to;

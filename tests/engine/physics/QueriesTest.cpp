@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -215,6 +216,85 @@ TEST_F(PhysicsFixture, MeshAndCapsuleCollidersAnswerRays) {
     wall->GetComponent<MeshCollider>()->SetMesh({{0, 0, 0}}, {0, 1, 2});
     EXPECT_TRUE(log.Contains("MeshCollider"));
     EXPECT_TRUE(wall->GetComponent<MeshCollider>()->vertices().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A ray on a turned box or a sphere meets its surface where the geometry says, and a ray that
+// passes wide of a box never hits it (the steep rays below pass metres wide of a long low box).
+TEST_F(PhysicsFixture, RaysMeetBoxesAndSpheresWhereTheirSurfacesAre) {
+    GameObject* pier = Box("Pier", {0, 0, 20}, {4, 2, 2});
+    pier->transform()->SetRotation(Quaternion::AngleAxis(30.0f, {0, 1, 0}));
+    GameObject* buoy = GameObject::Create("Buoy");
+    buoy->transform()->SetPosition({10, 1, 0});
+    buoy->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    Body(buoy)->SetIsKinematic(true);
+    struct Case {
+        const char* name;
+        Vector3 from, to;
+        const char* expected;  // null for none
+        float distance;
+        Vector3 normal;
+    };
+    // The pier's face towards -z: 1 from its centre along its turned forward.
+    const Vector3 faceNormal = Quaternion::AngleAxis(30.0f, {0, 1, 0}) * Vector3(0, 0, -1);
+    const float faceDistance = 20.0f - 1.0f / std::cos(30.0f * 3.14159265f / 180.0f);
+    const Case cases[] = {
+        {"onto the turned face", {0, 0, 0}, {0, 0, 40}, "Pier", faceDistance, faceNormal},
+        {"just over the top", {0, 1.02f, 0}, {0, 1.02f, 40}, nullptr, 0, {}},
+        {"from inside, out", {0, 0, 20}, {0, 0, 40}, nullptr, 0, {}},
+        {"onto the buoy's side",
+         {10, 1.3f, -5},
+         {10, 1.3f, 5},
+         "Buoy",
+         5.0f - 0.4f,
+         {0, 0.6f, -0.8f}},
+        {"beside the buoy", {10.52f, 1, -5}, {10.52f, 1, 5}, nullptr, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaycastHit hit;
+        const bool seen = Physics::Linecast(c.from, c.to, hit);
+        ASSERT_EQ(seen, c.expected != nullptr);
+        if (!seen) continue;
+        EXPECT_EQ(hit.collider->gameObject()->name(), c.expected);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+        EXPECT_NEAR((hit.normal - c.normal).Magnitude(), 0.0f, 1e-3f);
+        const auto all = Physics::RaycastAll(c.from, c.to - c.from, (c.to - c.from).Magnitude());
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_NEAR(all[0].distance, c.distance, 1e-3f);
+    }
+
+    struct Wide {
+        float yawRadians;
+        Vector3 at, from, to;
+    };
+    const Wide wide[] = {
+        {1.83201134f,
+         {121.498634f, -0.4f, 116.932678f},
+         {184.074631f, 56.3912544f, 78.2052765f},
+         {-272.718018f, -275.399994f, 423.147675f}},
+        {2.58399773f,
+         {42.421936f, -0.4f, 31.2780609f},
+         {95.5033417f, 55.2100334f, 76.7479782f},
+         {-308.247009f, -275.399994f, -139.169861f}},
+        {-1.90577173f,
+         {-29.9662113f, -0.4f, -82.6049652f},
+         {-68.5418625f, 56.7069626f, -45.3902092f},
+         {233.605103f, -275.399994f, -159.817474f}},
+    };
+    GameObject* reef = Box("Reef", {0, 0, 0}, {61, 4, 30});
+    reef->SetLayer(4);
+    for (const Wide& w : wide) {
+        reef->transform()->SetPositionAndRotation(
+            w.at, Quaternion::AngleAxis(w.yawRadians * 180.0f / 3.14159265f, {0, 1, 0}));
+        engine.Step();
+        RaycastHit hit;
+        EXPECT_FALSE(Physics::Linecast(w.from, w.to, hit, 1 << 4))
+            << hit.collider->gameObject()->name() << " at " << hit.distance;
+    }
 }
 
 }  // namespace
