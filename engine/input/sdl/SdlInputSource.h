@@ -4,7 +4,7 @@
 
 #include "engine/input/InputSource.h"
 
-union SDL_Event;
+union SDL_Event;  // NOLINT(readability-identifier-naming): SDL's own name
 
 namespace engine {
 
