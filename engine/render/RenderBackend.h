@@ -105,6 +105,27 @@ struct DrawCall {
     float waveScale = 0.0f;
     float waveSpeed = 0.0f;
     float effectTime = 0.0f;
+
+    // Back to a fresh call, its strings and lists emptied but keeping their room: a call made
+    // again every frame in the same slot allocates nothing once its buffers have grown.
+    void Clear() {
+        std::string keptName = std::move(name);
+        std::string keptText = std::move(text);
+        std::vector<TextGlyph> keptGlyphs = std::move(glyphs);
+        std::vector<Vector3> keptPoints = std::move(points);
+        std::vector<float> keptAges = std::move(ages);
+        *this = DrawCall();
+        keptName.clear();
+        keptText.clear();
+        keptGlyphs.clear();
+        keptPoints.clear();
+        keptAges.clear();
+        name = std::move(keptName);
+        text = std::move(keptText);
+        glyphs = std::move(keptGlyphs);
+        points = std::move(keptPoints);
+        ages = std::move(keptAges);
+    }
 };
 
 // The settings one camera draws with, handed to the backend before its draw calls.
