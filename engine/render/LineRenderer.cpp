@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/PointBounds.h"
 
 namespace engine {
 
@@ -15,8 +16,7 @@ namespace {
 template <class Points, class At>
 Bounds PointBounds(const Points& points, At at, float halfWidth, const Vector3& fallback) {
     if (points.empty()) return Bounds(fallback, Vector3::Zero());
-    Bounds b(at(points.front()), Vector3::Zero());
-    for (const auto& p : points) b.Encapsulate(at(p));
+    Bounds b = BoundsAround(points, at);
     b.Expand(halfWidth * 2.0f);
     return b;
 }

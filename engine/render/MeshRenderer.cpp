@@ -5,7 +5,9 @@
 namespace engine {
 
 const MeshFilter* MeshRenderer::Filter() const {
-    if (const MeshFilter* kept = filter_.Get()) return kept;
+    // A copy of the renderer (an instantiated object) starts with the original's handle.
+    const MeshFilter* kept = filter_.Get();
+    if (kept && kept->gameObject() == gameObject()) return kept;
     const MeshFilter* found = gameObject()->GetComponent<MeshFilter>();
     // One being destroyed is still found (until the end of its frame) but not kept.
     if (IsAlive(found)) filter_ = found;

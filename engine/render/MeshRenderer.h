@@ -18,8 +18,8 @@ public:
     std::shared_ptr<const Mesh> DrawnMesh() const override;
 
 private:
-    // The object's first MeshFilter. Found once and kept while it lives: components are only
-    // ever added after it, so it stays the first while it is there.
+    // The object's first MeshFilter. Found once and kept while it lives on this object:
+    // components are only ever added after it, so it stays the first while it is there.
     const MeshFilter* Filter() const;
     mutable Ref<const MeshFilter> filter_;
 };

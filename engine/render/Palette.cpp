@@ -202,6 +202,7 @@ bool SameColor(const Color& a, const Color& b) {
 
 Color PaletteMemo::Resolve(std::string_view name, std::string_view fallback, std::string_view tag,
                            const Color& tint, SpriteShape* shape) {
+    if (!Palette::loaded()) return tint;  // as Resolve gives it, with nothing to keep
     const std::uint64_t now = Palette::version();
     if (version_ != now || name_ != name || fallback_ != fallback || tag_ != tag ||
         !SameColor(tint_, tint)) {

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <cmath>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/EnabledList.h"
 #include "engine/core/GameObject.h"
@@ -84,16 +86,16 @@ Bounds Renderer::bounds() const {
     if (k.valid && k.transform == t && k.pose == pose && SameBounds(k.local, local)) {
         return k.world;
     }
+    // The box's centre goes through the matrix; each world half-size is what the three local
+    // half-sizes add up to along that axis, whichever way the box is turned.
     const Matrix4x4& m = t->localToWorldMatrix();
-    const Vector3 c = m.MultiplyPoint3x4(local.center);
-    Bounds world(c, Vector3::Zero());
+    const float* a = m.m;
     const Vector3 e = local.extents;
-    for (int i = 0; i < 8; ++i) {
-        const Vector3 corner(local.center.x + ((i & 1) ? e.x : -e.x),
-                             local.center.y + ((i & 2) ? e.y : -e.y),
-                             local.center.z + ((i & 4) ? e.z : -e.z));
-        world.Encapsulate(m.MultiplyPoint3x4(corner));
-    }
+    Bounds world;
+    world.center = m.MultiplyPoint3x4(local.center);
+    world.extents = Vector3(std::abs(a[0]) * e.x + std::abs(a[4]) * e.y + std::abs(a[8]) * e.z,
+                            std::abs(a[1]) * e.x + std::abs(a[5]) * e.y + std::abs(a[9]) * e.z,
+                            std::abs(a[2]) * e.x + std::abs(a[6]) * e.y + std::abs(a[10]) * e.z);
     k = {t, pose, local, world, true};
     return world;
 }

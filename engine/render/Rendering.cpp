@@ -15,6 +15,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Palette.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PointBounds.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -152,18 +153,20 @@ CameraPass PassOf(const Camera& cam) {
 
 // The live particles of every enabled system the camera sees, one call per system, in the
 // palette colour of the system's object (or of "Particles").
-void DrawParticles(const Camera& cam, RenderBackend& backend) {
+void DrawParticles(const Camera& cam, const Camera::View& view, RenderBackend& backend) {
     Taken views(S().particleViews);
     Taken call(S().particleCall);
     for (const ParticleSystem* ps : ParticleSystem::All()) {
-        if (ps->particleCount() == 0) continue;
+        const int layer = ps->gameObject()->layer();
+        // A layer the camera leaves out needs no particle places: it is not seen anywhere.
+        if (ps->particleCount() == 0 || !cam.DrawsLayer(layer)) continue;
         ps->GetParticles(*views);
         if (views->empty()) continue;
         const float size = std::max(ps->main().startSize, 0.05f);
-        Bounds bounds(views->front().position, Vector3::Zero());
-        for (const auto& v : *views) bounds.Encapsulate(v.position);
+        Bounds bounds =
+            BoundsAround(*views, [](const ParticleSystem::ParticleView& v) { return v.position; });
         bounds.Expand(size);
-        if (!cam.Sees(bounds, ps->gameObject()->layer())) continue;
+        if (!cam.Sees(view, bounds, layer)) continue;
         call->Clear();
         call->kind = DrawCall::Kind::Particles;
         call->name = ps->gameObject()->name();
@@ -183,16 +186,18 @@ void DrawParticles(const Camera& cam, RenderBackend& backend) {
 
 void DrawFor(const Camera& cam, RenderBackend& backend, bool markSeen) {
     backend.BeginCamera(PassOf(cam));
+    // Nothing moves the camera while it draws: its view is worked out once.
+    const Camera::View view = cam.CurrentView();
     for (Renderer* r : Renderer::All()) {
         const int layer = r->gameObject()->layer();
         // A layer the camera leaves out needs no bounds: it is not seen wherever it stands.
         if (!cam.DrawsLayer(layer)) continue;
         const Bounds b = r->bounds();
-        if (!cam.Sees(b, layer)) continue;
+        if (!cam.Sees(view, b, layer)) continue;
         if (markSeen) r->seenThisFrame = true;
         r->DrawSeen(backend, cam, b);
     }
-    DrawParticles(cam, backend);
+    DrawParticles(cam, view, backend);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // scene would.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,9 +63,13 @@ protected:
     }
 };
 
-bool Same(const Bounds& a, const Bounds& b) {
-    return a.center.x == b.center.x && a.center.y == b.center.y && a.center.z == b.center.z &&
-           a.extents.x == b.extents.x && a.extents.y == b.extents.y && a.extents.z == b.extents.z;
+// The same box to within rounding.
+bool Near(const Bounds& a, const Bounds& b) {
+    const Vector3 d1 = a.center - b.center, d2 = a.extents - b.extents;
+    for (float d : {d1.x, d1.y, d1.z, d2.x, d2.y, d2.z}) {
+        if (std::abs(d) > 1e-4f) return false;
+    }
+    return true;
 }
 
 // Every change a mesh renderer's bounds depend on, made between two drawn frames: the drawn
@@ -115,16 +120,36 @@ TEST_F(KeptDrawingTest, MeshBoundsFollowEveryChangeTheyDependOn) {
         const DrawCall* call = Drawn("Hull");
         ASSERT_TRUE(call) << what;
         const Bounds expected = Expected(hull->transform(), kept->sharedMesh()->bounds());
-        EXPECT_TRUE(Same(call->bounds, expected)) << what;
-        EXPECT_TRUE(Same(renderer->bounds(), expected)) << what;
+        EXPECT_TRUE(Near(call->bounds, expected)) << what;
+        EXPECT_TRUE(Near(renderer->bounds(), expected)) << what;
         EXPECT_EQ(call->mesh, kept->sharedMesh()) << what;
     }
     Object::DestroyImmediate(kept);
     engine.Step();
     ASSERT_TRUE(Drawn("Hull"));
     EXPECT_FALSE(Drawn("Hull")->mesh) << "without a filter nothing is kept of the last one";
-    EXPECT_TRUE(Same(renderer->bounds(),
+    EXPECT_TRUE(Near(renderer->bounds(),
                      Expected(hull->transform(), Bounds(Vector3::Zero(), Vector3::One()))));
+}
+
+// A copy of a drawn object draws its own mesh, not the one its original's renderer had found.
+TEST_F(KeptDrawingTest, ACopyDrawsItsOwnMesh) {
+    GameObject* original = GameObject::Create("Original");
+    original->transform()->SetPosition({-2.0f, 0.0f, 20.0f});
+    original->AddComponent<MeshFilter>()->SetSharedMesh(BoxMesh(Vector3::Zero(), Vector3::One()));
+    original->AddComponent<MeshRenderer>();
+    engine.Step();
+    ASSERT_TRUE(Drawn("Original"));
+    GameObject* copy =
+        Object::Instantiate(original, Vector3(2.0f, 0.0f, 20.0f), Quaternion::Identity());
+    copy->SetName("Copy");
+    const auto mesh = BoxMesh(Vector3::Zero(), {3.0f, 3.0f, 3.0f});
+    copy->GetComponent<MeshFilter>()->SetSharedMesh(mesh);
+    engine.Step();
+    ASSERT_TRUE(Drawn("Copy"));
+    EXPECT_EQ(Drawn("Copy")->mesh, mesh);
+    EXPECT_TRUE(Near(Drawn("Copy")->bounds, Bounds({2.0f, 0.0f, 20.0f}, {3.0f, 3.0f, 3.0f})));
+    EXPECT_NE(Drawn("Original")->mesh, mesh);
 }
 
 // The palette colour a renderer is drawn in follows the palette, its material's name, its tag
