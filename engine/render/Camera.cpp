@@ -183,11 +183,20 @@ std::array<Plane, 6> Camera::WorkOutFrustum(const Vector3& pos, const Quaternion
     return planes;
 }
 
+Camera::View Camera::CurrentView() const {
+    return {FrustumPlanes(), transform()->position()};
+}
+
 bool Camera::Sees(const Bounds& b, int layer) const {
     if (!DrawsLayer(layer)) return false;
+    return Sees(CurrentView(), b, layer);
+}
+
+bool Camera::Sees(const View& view, const Bounds& b, int layer) const {
+    if (!DrawsLayer(layer)) return false;
     const float cull = layerCull_[static_cast<std::size_t>(layer & 31)];
-    if (cull > 0.0f && Vector3::Distance(transform()->position(), b.center) > cull) return false;
-    for (const Plane& p : FrustumPlanes()) {
+    if (cull > 0.0f && Vector3::Distance(view.position, b.center) > cull) return false;
+    for (const Plane& p : view.planes) {
         const Vector3& n = p.normal;
         const float r = b.extents.x * std::fabs(n.x) + b.extents.y * std::fabs(n.y) +
                         b.extents.z * std::fabs(n.z);

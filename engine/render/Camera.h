@@ -88,6 +88,15 @@ public:
     std::array<Plane, 6> FrustumPlanes() const;
     // Whether bounds on `layer` are drawn by this camera (mask, view and cull distance).
     bool Sees(const Bounds& bounds, int layer) const;
+    // The view as it stands: its planes and the camera's place. Sees with a view taken once
+    // answers as Sees does while the camera holds still (the drawing pass asks for every
+    // renderer in a row).
+    struct View {
+        std::array<Plane, 6> planes;
+        Vector3 position;
+    };
+    View CurrentView() const;
+    bool Sees(const View& view, const Bounds& bounds, int layer) const;
 
     // Renders this camera now, into its target texture (or the screen picture).
     void Render();

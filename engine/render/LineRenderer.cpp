@@ -6,14 +6,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/PointBounds.h"
 
 namespace engine {
 
 namespace {
-Bounds PointBounds(const std::vector<Vector3>& points, float halfWidth, const Vector3& fallback) {
+// The bounds of the points (`at` gives a point's place), grown by the line's width; a line
+// without points sits at `fallback`.
+template <class Points, class At>
+Bounds PointBounds(const Points& points, At at, float halfWidth, const Vector3& fallback) {
     if (points.empty()) return Bounds(fallback, Vector3::Zero());
-    Bounds b(points.front(), Vector3::Zero());
-    for (const Vector3& p : points) b.Encapsulate(p);
+    Bounds b = BoundsAround(points, at);
     b.Expand(halfWidth * 2.0f);
     return b;
 }
@@ -37,12 +40,14 @@ void LineRenderer::SetPosition(int index, const Vector3& position) {
 }
 
 Bounds LineRenderer::bounds() const {
-    std::vector<Vector3> world = positions_;
-    if (!useWorldSpace_) {
-        for (Vector3& p : world) p = transform()->TransformPoint(p);
-    }
     const float half = std::max(startWidth_, endWidth_) * widthMultiplier_ * 0.5f;
-    return PointBounds(world, half, transform()->position());
+    const Transform* t = transform();
+    if (useWorldSpace_) {
+        return PointBounds(
+            positions_, [](const Vector3& p) { return p; }, half, t->position());
+    }
+    return PointBounds(
+        positions_, [t](const Vector3& p) { return t->TransformPoint(p); }, half, t->position());
 }
 
 Vector3 TrailRenderer::GetPosition(int index) const {
@@ -66,10 +71,9 @@ void TrailRenderer::PreRender() {
 }
 
 Bounds TrailRenderer::bounds() const {
-    std::vector<Vector3> world;
-    world.reserve(points_.size());
-    for (const Point& p : points_) world.push_back(p.position);
-    return PointBounds(world, std::max(startWidth_, endWidth_) * 0.5f, transform()->position());
+    return PointBounds(
+        points_, [](const Point& p) { return p.position; }, std::max(startWidth_, endWidth_) * 0.5f,
+        transform()->position());
 }
 
 }  // namespace engine
@@ -77,8 +81,8 @@ Bounds TrailRenderer::bounds() const {
 namespace engine {
 
 void LineRenderer::Draw(RenderBackend& backend, const Camera& camera) const {
-    DrawCall call = MakeCall(camera);
-    call.points = positions_;
+    DrawCall& call = MakeCall(camera);
+    call.points.assign(positions_.begin(), positions_.end());
     if (!useWorldSpace_) {
         for (Vector3& p : call.points) p = transform()->TransformPoint(p);
     }
@@ -90,7 +94,7 @@ void LineRenderer::Draw(RenderBackend& backend, const Camera& camera) const {
 }
 
 void TrailRenderer::Draw(RenderBackend& backend, const Camera& camera) const {
-    DrawCall call = MakeCall(camera);
+    DrawCall& call = MakeCall(camera);
     // The newest point first: the trail widens and fades away from its object.
     call.points.reserve(points_.size() + 1);
     call.points.push_back(transform()->position());

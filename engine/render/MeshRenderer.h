@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Ref.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
@@ -15,6 +16,12 @@ public:
     }
     Bounds localBounds() const override;
     std::shared_ptr<const Mesh> DrawnMesh() const override;
+
+private:
+    // The object's first MeshFilter. Found once and kept while it lives on this object:
+    // components are only ever added after it, so it stays the first while it is there.
+    const MeshFilter* Filter() const;
+    mutable Ref<const MeshFilter> filter_;
 };
 
 // A mesh bent by bones; here its own mesh and local bounds are what count.

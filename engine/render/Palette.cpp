@@ -19,6 +19,7 @@ struct State {
     bool loaded = false;
     std::vector<std::string> missingNames;
     std::set<std::string, std::less<>> missingSeen;
+    std::uint64_t version = 1;
     bool hookAdded = false;
 };
 
@@ -94,6 +95,7 @@ bool Palette::LoadJson(std::string_view text, std::string_view source) {
     s.loaded = true;
     s.missingNames.clear();
     s.missingSeen.clear();
+    ++s.version;
     return true;
 }
 
@@ -114,6 +116,7 @@ void Palette::Set(std::string name, const PaletteEntry& entry) {
     State& s = S();
     s.entries[std::move(name)] = entry;
     s.loaded = true;
+    ++s.version;
 }
 
 void Palette::Reset() {
@@ -123,6 +126,7 @@ void Palette::Reset() {
     s.loaded = false;
     s.missingNames.clear();
     s.missingSeen.clear();
+    ++s.version;
 }
 
 const PaletteEntry* Palette::Find(std::string_view name) {
@@ -173,12 +177,48 @@ Color Palette::Resolve(std::string_view name, std::string_view fallback, std::st
 }
 
 std::string Palette::BaseName(std::string_view name) {
+    return std::string(BaseNameView(name));
+}
+
+std::string_view Palette::BaseNameView(std::string_view name) {
     constexpr std::string_view kInstance = " (Instance)";
     while (name.size() >= kInstance.size() &&
            name.substr(name.size() - kInstance.size()) == kInstance) {
         name.remove_suffix(kInstance.size());
     }
-    return std::string(name);
+    return name;
+}
+
+std::uint64_t Palette::version() {
+    return S().version;
+}
+
+namespace {
+// Exactly the same colour (a kept answer is only reused for the very same tint).
+bool SameColor(const Color& a, const Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+}  // namespace
+
+Color PaletteMemo::Resolve(std::string_view name, std::string_view fallback, std::string_view tag,
+                           const Color& tint, SpriteShape* shape) {
+    if (!Palette::loaded()) return tint;  // as Resolve gives it, with nothing to keep
+    const std::uint64_t now = Palette::version();
+    if (version_ != now || name_ != name || fallback_ != fallback || tag_ != tag ||
+        !SameColor(tint_, tint)) {
+        // Resolve gives a shape only when it finds an entry: one it leaves alone stays unset.
+        constexpr auto kUnset = static_cast<SpriteShape>(-1);
+        shape_ = kUnset;
+        color_ = Palette::Resolve(name, fallback, tag, tint, &shape_);
+        shapeSet_ = shape_ != kUnset;
+        version_ = now;
+        name_.assign(name);
+        fallback_.assign(fallback);
+        tag_.assign(tag);
+        tint_ = tint;
+    }
+    if (shape && shapeSet_) *shape = shape_;
+    return color_;
 }
 
 }  // namespace engine

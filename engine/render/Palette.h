@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,31 @@ public:
 
     // The name of a material or copy: its name without the " (Instance)" endings.
     static std::string BaseName(std::string_view name);
+    // The same, as a view into `name`.
+    static std::string_view BaseNameView(std::string_view name);
+
+    // A count that moves whenever an entry, the missing colour or the missing list may have
+    // changed (a load, a Set, a Reset); never 0.
+    static std::uint64_t version();
+};
+
+// One Resolve kept by whoever asks the same question every frame (a renderer drawing): asked
+// again with the same names, tag and tint while the palette's version holds, it gives the
+// kept answer without a lookup. What it gives is always what Palette::Resolve gives.
+class PaletteMemo {
+public:
+    Color Resolve(std::string_view name, std::string_view fallback, std::string_view tag,
+                  const Color& tint, SpriteShape* shape = nullptr);
+
+private:
+    std::uint64_t version_ = 0;  // 0: nothing kept
+    std::string name_;
+    std::string fallback_;
+    std::string tag_;
+    Color tint_;
+    Color color_;
+    SpriteShape shape_ = SpriteShape::Box;
+    bool shapeSet_ = false;  // whether the answer came with a shape
 };
 
 }  // namespace engine

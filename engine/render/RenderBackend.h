@@ -105,6 +105,34 @@ struct DrawCall {
     float waveScale = 0.0f;
     float waveSpeed = 0.0f;
     float effectTime = 0.0f;
+
+    // Back to a fresh call, its strings and lists emptied but keeping their room: a call made
+    // again every frame in the same slot allocates nothing once its buffers have grown. (A
+    // field added above is set back here too.)
+    void Clear() {
+        kind = Kind::Shape;
+        name.clear();
+        camera = 0;
+        bounds = Bounds();
+        rect = Rect();
+        color = Color::White();
+        text.clear();
+        order = 0;
+        glyphs.clear();
+        shape = SpriteShape::Box;
+        mesh.reset();
+        localToWorld = Matrix4x4::Identity();
+        points.clear();
+        ages.clear();
+        startWidth = endWidth = 0.0f;
+        radial = RadialFill();
+        icon = 0;
+        ink = Color::White();
+        effect = ScreenEffect::None;
+        effectIntensity = 0.0f;
+        wave = Vector4();
+        waveScale = waveSpeed = effectTime = 0.0f;
+    }
 };
 
 // The settings one camera draws with, handed to the backend before its draw calls.

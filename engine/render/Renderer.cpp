@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <cmath>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/EnabledList.h"
 #include "engine/core/GameObject.h"
@@ -67,18 +69,34 @@ void Renderer::SetVisible(bool visible) {
     }
 }
 
+namespace {
+// Exactly the same bounds (kept bounds are reused only for the very same local ones).
+bool SameBounds(const Bounds& a, const Bounds& b) {
+    const Vector3 &ac = a.center, &bc = b.center, &ae = a.extents, &be = b.extents;
+    return ac.x == bc.x && ac.y == bc.y && ac.z == bc.z && ae.x == be.x && ae.y == be.y &&
+           ae.z == be.z;
+}
+}  // namespace
+
 Bounds Renderer::bounds() const {
     const Bounds local = localBounds();
-    const Matrix4x4 m = transform()->localToWorldMatrix();
-    const Vector3 c = m.MultiplyPoint3x4(local.center);
-    Bounds world(c, Vector3::Zero());
-    const Vector3 e = local.extents;
-    for (int i = 0; i < 8; ++i) {
-        const Vector3 corner(local.center.x + ((i & 1) ? e.x : -e.x),
-                             local.center.y + ((i & 2) ? e.y : -e.y),
-                             local.center.z + ((i & 4) ? e.z : -e.z));
-        world.Encapsulate(m.MultiplyPoint3x4(corner));
+    const Transform* t = transform();
+    const std::uint32_t pose = t->poseVersion();
+    KeptBounds& k = kept_;
+    if (k.valid && k.transform == t && k.pose == pose && SameBounds(k.local, local)) {
+        return k.world;
     }
+    // The box's centre goes through the matrix; each world half-size is what the three local
+    // half-sizes add up to along that axis, whichever way the box is turned.
+    const Matrix4x4& m = t->localToWorldMatrix();
+    const float* a = m.m;
+    const Vector3 e = local.extents;
+    Bounds world;
+    world.center = m.MultiplyPoint3x4(local.center);
+    world.extents = Vector3(std::abs(a[0]) * e.x + std::abs(a[4]) * e.y + std::abs(a[8]) * e.z,
+                            std::abs(a[1]) * e.x + std::abs(a[5]) * e.y + std::abs(a[9]) * e.z,
+                            std::abs(a[2]) * e.x + std::abs(a[6]) * e.y + std::abs(a[10]) * e.z);
+    k = {t, pose, local, world, true};
     return world;
 }
 
@@ -136,31 +154,32 @@ void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> m) {
     own_.assign(shared_.size(), false);
 }
 
-DrawCall Renderer::MakeCall(const Camera& camera) const {
-    DrawCall call;
+DrawCall& Renderer::MakeCall(const Camera& camera) const {
+    DrawCall& call = call_;
+    call.Clear();
     call.name = gameObject()->name();
     call.camera = camera.GetInstanceID();
     call.bounds = seenBounds_ ? *seenBounds_ : bounds();
     call.order = sortingOrder_;
-    std::string key;
+    std::string_view key;
     if (const auto& m = sharedMaterial()) {
         call.color = m->color();
         // A material without a name of its own goes by its shader, or else by its object.
-        key = Palette::BaseName(m->name());
-        if (key == "Material") key.clear();
+        key = Palette::BaseNameView(m->name());
+        if (key == "Material") key = {};
         if (key.empty() && m->shader() != "Standard") {
             key = m->shader();
         }
     }
-    call.color = Palette::Resolve(key, call.name, OwnerTag(), call.color);
+    call.color = color_.Resolve(key, call.name, OwnerTag(), call.color);
     call.mesh = DrawnMesh();
     if (call.mesh) call.localToWorld = transform()->localToWorldMatrix();
     return call;
 }
 
-const std::string& Renderer::OwnerTag() const {
+const std::string& Renderer::OwnerTagOf(const Transform* from) {
     static const std::string untagged = "Untagged";
-    for (const Transform* t = transform(); t; t = t->parent()) {
+    for (const Transform* t = from; t; t = t->parent()) {
         if (t->gameObject()->tag() != untagged) return t->gameObject()->tag();
     }
     return untagged;
@@ -173,6 +192,8 @@ void Renderer::DrawSeen(RenderBackend& backend, const Camera& camera, const Boun
     } seen{seenBounds_};
     seenBounds_ = &bounds;
     Draw(backend, camera);
+    // The kept call does not hold the mesh past its draw.
+    call_.mesh.reset();
 }
 
 void Renderer::Draw(RenderBackend& backend, const Camera& camera) const {

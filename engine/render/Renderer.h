@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace engine {
 
 class Camera;
 class Mesh;
+class Transform;
 
 // Base of everything drawn in the world. Visibility is worked out in the render phase: a
 // renderer is visible while its world bounds meet an enabled camera's view and its layer is
@@ -31,7 +33,7 @@ public:
     void SetEnabled(bool enabled);
     bool isVisible() const { return visible_; }
 
-    // World-space bounds.
+    // World-space bounds: the local bounds through the transform, kept until either changes.
     virtual Bounds bounds() const;
     // Bounds in the object's own space (the kinds override it).
     virtual Bounds localBounds() const { return Bounds(); }
@@ -58,7 +60,9 @@ public:
     // The mesh the window backend draws for this renderer (none: the top of its bounds).
     virtual std::shared_ptr<const Mesh> DrawnMesh() const { return nullptr; }
     // The tag of the nearest tagged object from this one up to the root ("Untagged": none).
-    const std::string& OwnerTag() const;
+    const std::string& OwnerTag() const { return OwnerTagOf(transform()); }
+    // The same from any transform up.
+    static const std::string& OwnerTagOf(const Transform* from);
 
     // Called by the render phase before visibility (trails record their points here).
     virtual void PreRender() {}
@@ -76,10 +80,24 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     bool IsEnabledSelf() const override { return enabled_; }
-    // The draw call with this renderer's name, bounds and sorting order filled in.
-    DrawCall MakeCall(const Camera& camera) const;
+    // The draw call with this renderer's name, bounds and sorting order filled in. It is the
+    // renderer's own call, made afresh in the same place each time (its buffers keep their
+    // room from draw to draw): good until the next MakeCall.
+    DrawCall& MakeCall(const Camera& camera) const;
 
 private:
+    // The world bounds last worked out and what from: the transform, its pose count and the
+    // local bounds (compared exactly).
+    struct KeptBounds {
+        const Transform* transform = nullptr;
+        std::uint32_t pose = 0;
+        Bounds local;
+        Bounds world;
+        bool valid = false;
+    };
+    mutable KeptBounds kept_;
+    mutable PaletteMemo color_;
+    mutable DrawCall call_;
     mutable const Bounds* seenBounds_ = nullptr;  // while DrawSeen draws
     std::vector<std::shared_ptr<Material>> shared_;
     std::vector<bool> own_;  // which materials are this renderer's own copies

@@ -15,6 +15,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Palette.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PointBounds.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -34,6 +35,14 @@ struct State {
     Texture2D screen;  // the last screen picture (ReadPixels without a render texture)
     bool hookAdded = false;
     std::function<void(RenderBackend&)> overlay;
+    // Buffers of the drawing pass, kept between frames.
+    std::vector<ParticleSystem::ParticleView> particleViews;
+    DrawCall particleCall;
+    std::vector<Renderer*> renderers;
+    std::vector<Camera*> cameras;
+    std::vector<Ref<Camera>> cameraRefs;
+    std::vector<Ref<Renderer>> changed;
+    std::vector<Behaviour*> behaviours;
 };
 
 State& S() {
@@ -41,17 +50,37 @@ State& S() {
     return state;
 }
 
-std::vector<Camera*> CamerasByDepth() {
-    std::vector<Camera*> cams = Camera::allCameras();
+// One of the state's kept buffers, taken for one use and handed back after (its room kept for
+// the next frame); a pass begun while another runs (a hook drawing a camera) finds the buffer
+// gone and works in a fresh one.
+template <class T>
+class Taken {
+public:
+    explicit Taken(T& home) : home_(home), value_(std::move(home)) {}
+    ~Taken() { home_ = std::move(value_); }
+    Taken(const Taken&) = delete;
+    Taken& operator=(const Taken&) = delete;
+    T& operator*() { return value_; }
+    T* operator->() { return &value_; }
+
+private:
+    T& home_;
+    T value_;
+};
+
+// The enabled cameras by depth (a stable sort: the order of enabling between equals).
+void CamerasByDepth(std::vector<Camera*>& cams) {
+    cams.assign(Camera::allCameras().begin(), Camera::allCameras().end());
     std::stable_sort(cams.begin(), cams.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-    return cams;
 }
 
 // The pre- or post-render hooks of the behaviours on the camera's object, then the event.
 void RenderHooks(Camera& cam, bool pre) {
     const Ref<Camera> alive(&cam);
-    for (Behaviour* b : cam.gameObject()->GetComponents<Behaviour>()) {
+    Taken behaviours(S().behaviours);
+    cam.gameObject()->GetComponents(*behaviours);
+    for (Behaviour* b : *behaviours) {
         if (!IsAlive(b) || !b->isActiveAndEnabled()) continue;
         try {
             pre ? b->OnPreRender() : b->OnPostRender();
@@ -68,8 +97,12 @@ void RenderHooks(Camera& cam, bool pre) {
 void ImageEffects(Camera& cam, RenderBackend& backend) {
     const Ref<Camera> alive(&cam);
     std::vector<Ref<Behaviour>> effects;
-    for (Behaviour* b : cam.gameObject()->GetComponents<Behaviour>()) {
-        if (dynamic_cast<ImageEffect*>(b)) effects.emplace_back(b);
+    {
+        Taken behaviours(S().behaviours);
+        cam.gameObject()->GetComponents(*behaviours);
+        for (Behaviour* b : *behaviours) {
+            if (dynamic_cast<ImageEffect*>(b)) effects.emplace_back(b);
+        }
     }
     if (effects.empty()) return;
     for (const Ref<Behaviour>& b : effects) {
@@ -120,53 +153,51 @@ CameraPass PassOf(const Camera& cam) {
 
 // The live particles of every enabled system the camera sees, one call per system, in the
 // palette colour of the system's object (or of "Particles").
-void DrawParticles(const Camera& cam, RenderBackend& backend) {
-    std::vector<ParticleSystem::ParticleView> views;
+void DrawParticles(const Camera& cam, const Camera::View& view, RenderBackend& backend) {
+    Taken views(S().particleViews);
+    Taken call(S().particleCall);
     for (const ParticleSystem* ps : ParticleSystem::All()) {
-        if (ps->particleCount() == 0) continue;
-        ps->GetParticles(views);
-        if (views.empty()) continue;
+        const int layer = ps->gameObject()->layer();
+        // A layer the camera leaves out needs no particle places: it is not seen anywhere.
+        if (ps->particleCount() == 0 || !cam.DrawsLayer(layer)) continue;
+        ps->GetParticles(*views);
+        if (views->empty()) continue;
         const float size = std::max(ps->main().startSize, 0.05f);
-        DrawCall call;
-        call.kind = DrawCall::Kind::Particles;
-        call.name = ps->gameObject()->name();
-        call.camera = cam.GetInstanceID();
-        call.bounds = Bounds(views.front().position, Vector3::Zero());
-        call.points.reserve(views.size());
-        call.ages.reserve(views.size());
-        for (const auto& v : views) {
-            call.bounds.Encapsulate(v.position);
-            call.points.push_back(v.position);
-            call.ages.push_back(v.age);
+        Bounds bounds =
+            BoundsAround(*views, [](const ParticleSystem::ParticleView& v) { return v.position; });
+        bounds.Expand(size);
+        if (!cam.Sees(view, bounds, layer)) continue;
+        call->Clear();
+        call->kind = DrawCall::Kind::Particles;
+        call->name = ps->gameObject()->name();
+        call->camera = cam.GetInstanceID();
+        call->bounds = bounds;
+        for (const auto& v : *views) {
+            call->points.push_back(v.position);
+            call->ages.push_back(v.age);
         }
-        call.bounds.Expand(size);
-        if (!cam.Sees(call.bounds, ps->gameObject()->layer())) continue;
-        call.startWidth = call.endWidth = size;
+        call->startWidth = call->endWidth = size;
         // The tag of the nearest tagged object up to the root, as for renderers.
-        std::string tag = "Untagged";
-        for (const Transform* t = ps->transform(); t; t = t->parent()) {
-            if (t->gameObject()->tag() != "Untagged") {
-                tag = t->gameObject()->tag();
-                break;
-            }
-        }
-        call.color = Palette::Resolve(call.name, "Particles", tag, ps->main().startColor);
-        backend.DrawParticles(call);
+        call->color = Palette::Resolve(
+            call->name, "Particles", Renderer::OwnerTagOf(ps->transform()), ps->main().startColor);
+        backend.DrawParticles(*call);
     }
 }
 
 void DrawFor(const Camera& cam, RenderBackend& backend, bool markSeen) {
     backend.BeginCamera(PassOf(cam));
+    // Nothing moves the camera while it draws: its view is worked out once.
+    const Camera::View view = cam.CurrentView();
     for (Renderer* r : Renderer::All()) {
         const int layer = r->gameObject()->layer();
         // A layer the camera leaves out needs no bounds: it is not seen wherever it stands.
         if (!cam.DrawsLayer(layer)) continue;
         const Bounds b = r->bounds();
-        if (!cam.Sees(b, layer)) continue;
+        if (!cam.Sees(view, b, layer)) continue;
         if (markSeen) r->seenThisFrame = true;
         r->DrawSeen(backend, cam, b);
     }
-    DrawParticles(cam, backend);
+    DrawParticles(cam, view, backend);
 }
 
 }  // namespace
@@ -217,13 +248,18 @@ void Rendering::RenderFrame() {
     for (Renderer* r : Renderer::All()) r->seenThisFrame = false;
     {
         // Trails may destroy their object (deferred), so a copy is walked.
-        const std::vector<Renderer*> all = Renderer::All();
-        for (Renderer* r : all) r->PreRender();
+        Taken all(S().renderers);
+        all->assign(Renderer::All().begin(), Renderer::All().end());
+        for (Renderer* r : *all) r->PreRender();
     }
     backend.BeginFrame(Screen::width(), Screen::height());
-    std::vector<Ref<Camera>> cameras;
-    for (Camera* cam : CamerasByDepth()) cameras.emplace_back(cam);
-    for (const Ref<Camera>& cam : cameras) {
+    Taken cameras(S().cameraRefs);
+    {
+        Taken byDepth(S().cameras);
+        CamerasByDepth(*byDepth);
+        cameras->assign(byDepth->begin(), byDepth->end());
+    }
+    for (const Ref<Camera>& cam : *cameras) {
         if (!cam || !cam->isActiveAndEnabled()) continue;  // a hook turned it off
         if (cam->targetTexture()) continue;                // drawn by Camera::Render
         RenderHooks(*cam, true);
@@ -236,11 +272,12 @@ void Rendering::RenderFrame() {
     backend.EndFrame();
 
     // Visibility hooks last: they may enable, disable or destroy renderers.
-    std::vector<Ref<Renderer>> changed;
+    Taken changed(S().changed);
+    changed->clear();
     for (Renderer* r : Renderer::All()) {
-        if (r->seenThisFrame != r->isVisible()) changed.emplace_back(r);
+        if (r->seenThisFrame != r->isVisible()) changed->emplace_back(r);
     }
-    for (const Ref<Renderer>& r : changed) {
+    for (const Ref<Renderer>& r : *changed) {
         if (r && r->enabled()) r->SetVisible(r->seenThisFrame);
     }
 }

@@ -15,10 +15,10 @@ Bounds SpriteRenderer::localBounds() const {
 }
 
 void SpriteRenderer::Draw(RenderBackend& backend, const Camera& camera) const {
-    DrawCall call = MakeCall(camera);
+    DrawCall& call = MakeCall(camera);
     call.kind = DrawCall::Kind::Sprite;
-    call.text = sprite_ ? sprite_->name : std::string();
-    call.color = Palette::Resolve(call.text, call.name, OwnerTag(), color_, &call.shape);
+    if (sprite_) call.text = sprite_->name;
+    call.color = spriteColor_.Resolve(call.text, call.name, OwnerTag(), color_, &call.shape);
     backend.DrawSprite(call);
 }
 

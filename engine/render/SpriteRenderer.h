@@ -31,6 +31,7 @@ private:
     Color color_ = Color::White();
     bool flipX_ = false;
     bool flipY_ = false;
+    mutable PaletteMemo spriteColor_;  // the sprite's colour, kept between draws
 };
 
 }  // namespace engine
