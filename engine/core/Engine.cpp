@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/core/Resources.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -78,6 +79,9 @@ void Engine::Reset() {
     MainThreadQueue::Clear();
     Time::Reset();
     Application::Reset();
+    // The content records go once the world that pointed into them is gone; the modules' resets
+    // that read content again then read it afresh.
+    Resources::ResetCache();
     std::string last;
     for (auto next = detail::NextModuleReset(nullptr); next;
          next = detail::NextModuleReset(&last)) {

@@ -14,9 +14,10 @@ public:
     static bool InFrame();
 
     // Destroys every object (their disable and destruction hooks run), forgets scenes,
-    // routines, delayed calls, pending loads, systems and time, runs the modules' reset hooks
-    // and starts over with one empty active scene "Untitled". Registries (scene builders,
-    // templates, types, operations, execution orders) are kept.
+    // routines, delayed calls, pending loads, systems and time, then the content records read
+    // or added in memory (Resources::ResetCache, once no object points into them), runs the
+    // modules' reset hooks and starts over with one empty active scene "Untitled". Registries
+    // (scene builders, templates, types, operations, execution orders) are kept.
     static void Reset();
     // A module's own reset, run by Reset (adding the same id again replaces it). Kept across
     // resets.

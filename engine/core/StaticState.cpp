@@ -2,17 +2,28 @@
 
 #include <map>
 #include <mutex>
+#include <string>
 
+#include "engine/core/Log.h"
+#include "engine/core/StaticAreas.h"
 #include "engine/core/detail/ModuleResets.h"
 
 namespace engine {
 
 namespace {
 
+struct AreaEntry {
+    std::string_view area;
+    StaticState::ResetFn reset;
+    StaticState::Phase phase;
+};
+
 // Built on first use: statics of other units register during the program's start, in any order.
 struct Registry {
     std::mutex mutex;
     std::vector<StaticState::Entry> entries;
+    // The areas' resets (StaticAreas.h).
+    std::vector<AreaEntry> areas;
     // The engine modules' resets by id, which Engine::Reset runs (see ModuleResets.h).
     std::map<std::string, std::function<void()>> modules;
 };
@@ -60,6 +71,32 @@ std::vector<StaticState::Entry> StaticState::Entries() {
     Registry& registry = TheRegistry();
     std::lock_guard<std::mutex> lock(registry.mutex);
     return registry.entries;
+}
+
+bool StaticAreas::Add(std::string_view area, StaticState::ResetFn reset, StaticState::Phase phase) {
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    registry.areas.push_back({area, reset, phase});
+    return true;
+}
+
+bool StaticAreas::Restart(std::string_view area) {
+    std::vector<AreaEntry> resets;
+    {
+        Registry& registry = TheRegistry();
+        std::lock_guard<std::mutex> lock(registry.mutex);
+        for (const AreaEntry& entry : registry.areas)
+            if (entry.area == area && entry.reset) resets.push_back(entry);
+    }
+    if (resets.empty()) {
+        Log::Error("StaticAreas: nothing restarts with the area \"" + std::string(area) + "\"");
+        return false;
+    }
+    for (StaticState::Phase phase :
+         {StaticState::Phase::Events, StaticState::Phase::State, StaticState::Phase::Services})
+        for (const AreaEntry& entry : resets)
+            if (entry.phase == phase) entry.reset();
+    return true;
 }
 
 namespace detail {

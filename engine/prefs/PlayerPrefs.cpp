@@ -14,6 +14,7 @@
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/StaticAreas.h"
 #include "engine/core/StaticState.h"
 
 namespace engine {
@@ -27,6 +28,8 @@ bool g_loaded = false;
 bool g_dirty = false;
 // The preferences are read again from the next data folder.
 SALTREIGN_RESET_STATIC(g_values, engine::PlayerPrefs::ResetCache());
+// What was set and not yet written is gone when the program ends: the next start reads the file.
+SALTREIGN_RESTART_WITH("player prefs", engine::PlayerPrefs::ResetCache());
 
 std::filesystem::path PrefsFile() {
     return Paths::DataDir() / "prefs.json";

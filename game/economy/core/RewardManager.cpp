@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
@@ -26,12 +27,26 @@ struct Cache {
     bool built = false;
     std::vector<ItemType> availableItems;
     int lastProduce = -1;
+    // The balance rows (kind and tier) the list was made from: other rows make it again.
+    std::vector<std::pair<ItemType, ItemTier>> rows;
 };
 
 Cache& State() {
     static Cache cache;
     SALTREIGN_RESET_LOCAL(cache, RewardManager::ResetForTests());
     return cache;
+}
+
+// Whether the balance rows are still those the list was made from; with no balance asset at
+// hand there is nothing newer, and the list made stays.
+bool SameRows(const Cache& c) {
+    const Database* db = Database::UnSafeInstance();
+    if (!db || !db->GlobalStats) return true;
+    const std::vector<ItemStats>& rows = db->GlobalStats->ItemStats;
+    return std::equal(c.rows.begin(), c.rows.end(), rows.begin(), rows.end(),
+                      [](const std::pair<ItemType, ItemTier>& made, const ItemStats& row) {
+                          return made.first == row.ItemType && made.second == row.Tier;
+                      });
 }
 
 int AccountLevel() {
@@ -85,16 +100,21 @@ const GlobalStats* RewardManager::globalStats() {
 void RewardManager::SetPlayerValues() {
     Cache& c = State();
     const int level = AccountLevel();
-    if (c.built && level == c.level) return;
+    const bool sameRows = SameRows(c);
+    if (c.built && level == c.level && sameRows) return;
     c.level = level;
     const int tier = TierOf(level);
-    if (c.built && tier == c.tier) return;
+    if (c.built && tier == c.tier && sameRows) return;
     const GlobalStats* gs = globalStats();
     if (!gs) return;
+    // The previous pick is an index into the list of other rows.
+    if (!sameRows) c.lastProduce = -1;
     c.tier = tier;
     c.built = true;
     c.availableItems.clear();
+    c.rows.clear();
     for (const ItemStats& row : gs->ItemStats) {
+        c.rows.emplace_back(row.ItemType, row.Tier);
         if (static_cast<int>(row.Tier) <= tier) c.availableItems.push_back(row.ItemType);
     }
 }
@@ -127,7 +147,7 @@ InventoryItem RewardManager::GetProduce(ItemType type, int price) {
 
 std::optional<InventoryItem> RewardManager::GetProduce(int price) {
     Cache& c = State();
-    if (!c.built) SetPlayerValues();
+    if (!c.built || !SameRows(c)) SetPlayerValues();
     const int count = static_cast<int>(c.availableItems.size());
     if (count == 0) {
         engine::Log::Error("No goods kind is available for the player's tier: no goods given");

@@ -1,6 +1,7 @@
 #include "game/economy/daily/DailyRewardInitialize.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/StaticAreas.h"
 #include "engine/core/StaticState.h"
 #include "game/economy/daily/DailyRewardsUI.h"
 #include "game/presentation/menus/MenuManager.h"
@@ -11,6 +12,7 @@ namespace {
 // The screen opened (or stood down) once in this run: it opens by itself no more.
 bool _showOnlyOnes = false;
 SALTREIGN_RESET_STATIC(_showOnlyOnes, DailyRewardInitialize::ResetForTests());
+SALTREIGN_RESTART_WITH("daily rewards", DailyRewardInitialize::ResetForTests());
 }  // namespace
 
 bool DailyRewardInitialize::ShownThisRun() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/StaticAreas.h"
 #include "engine/core/StaticState.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
@@ -23,6 +24,8 @@ int _collectedRewards = 0;
 SALTREIGN_RESET_STATIC(_loaded, GemMineCollectedGems::ResetForTests());
 SALTREIGN_RESET_STATIC(_collectedGems, GemMineCollectedGems::ResetForTests());
 SALTREIGN_RESET_STATIC(_collectedRewards, GemMineCollectedGems::ResetForTests());
+// The cycle is read from the save store once a run.
+SALTREIGN_RESTART_WITH("gem mine", GemMineCollectedGems::ResetForTests());
 }  // namespace
 
 void GemMineCollectedGems::EnsureLoaded() {

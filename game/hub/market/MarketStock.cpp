@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticAreas.h"
 #include "engine/core/StaticState.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/core/SerializeToString.h"
@@ -62,6 +63,8 @@ MarketStock::MarketStock(std::shared_ptr<const MarketBuyTab> tab, std::string bu
 void MarketStock::ResetForTests() {
     Lists().clear();
 }
+// The market lists are read from the save store once a run.
+SALTREIGN_RESTART_WITH("save store", MarketStock::ResetForTests());
 
 int MarketStock::GlobalStackSize() const {
     const GlobalStats* balance = Balance();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticAreas.h"
 #include "engine/core/StaticState.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/items/goods/ItemsProfile.h"
@@ -12,6 +13,8 @@ const bool UpgradeMaterials::staticResets_ = [] {
     engine::StaticState::Add(&owned_, sizeof(owned_), [] { UpgradeMaterials::ResetForTests(); });
     return engine::StaticState::AddConstant(&staticResets_, sizeof(staticResets_));
 }();
+// The cards owned are read from the save store once a run.
+SALTREIGN_RESTART_WITH("save store", UpgradeMaterials::ResetForTests());
 
 namespace {
 

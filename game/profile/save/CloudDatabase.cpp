@@ -6,6 +6,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticAreas.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "game/profile/IDevice.h"
@@ -28,6 +29,7 @@ engine::Event<bool> CloudDatabase::DataSaved;
 SALTREIGN_RESET_STATIC(CloudDatabase::OnDataLoaded, CloudDatabase::ResetForTests());
 SALTREIGN_RESET_STATIC(CloudDatabase::OnDataReloaded, CloudDatabase::ResetForTests());
 SALTREIGN_RESET_STATIC(CloudDatabase::DataSaved, CloudDatabase::ResetForTests());
+SALTREIGN_RESTART_WITH("cloud copy", CloudDatabase::ResetForTests());
 
 namespace {
 

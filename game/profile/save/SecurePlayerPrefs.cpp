@@ -8,6 +8,7 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/StaticAreas.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "game/foundation/scenes/LoadInScenes.h"
@@ -33,6 +34,8 @@ SALTREIGN_RESET_STATIC_IN(Events, SecurePlayerPrefs::OnDataLoaded,
                           SecurePlayerPrefs::ResetForTests());
 SALTREIGN_RESET_STATIC_IN(Events, SecurePlayerPrefs::OnDeleteAllSaveData,
                           SecurePlayerPrefs::ResetForTests());
+// The store's next run, before what reads from it once a run (the same area) starts again.
+SALTREIGN_RESTART_WITH_IN(Events, "save store", SecurePlayerPrefs::ResetForTests());
 
 namespace {
 

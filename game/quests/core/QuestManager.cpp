@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticAreas.h"
 #include "engine/core/StaticState.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -34,6 +35,8 @@ SALTREIGN_RESET_STATIC(QuestManager::StoryQuest, QuestManager::ResetForTests());
 SALTREIGN_RESET_STATIC(QuestManager::OnQuestClaimed, QuestManager::ResetForTests());
 SALTREIGN_RESET_STATIC(QuestManager::OnAbandonQuest, QuestManager::ResetForTests());
 SALTREIGN_RESET_STATIC(QuestManager::OnCreateQuest, QuestManager::ResetForTests());
+// The quests are read from the save store when the quest log is set up.
+SALTREIGN_RESTART_WITH("quests", QuestManager::ResetForTests());
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The modules' resets that Engine::Reset runs: by id, replaced and removed by id, after the world
-// is cleared.
+// and the content records are cleared.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -9,11 +9,27 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "tests/engine/core/CoreTestSupport.h"
 
 namespace {
 
 using engine::Engine;
+
+// A record that notes when it is freed.
+struct NotedRecord : engine::ContentRecord {
+    ~NotedRecord() override { coretest::Journal().push_back(name() + " freed"); }
+};
+
+// Reads a record it holds by plain pointer when it is destroyed, as objects keep what they were
+// handed from the content.
+class RecordReader : public engine::Behaviour {
+public:
+    const engine::ContentRecord* record = nullptr;
+
+protected:
+    void OnDestroy() override { coretest::Journal().push_back("reads " + record->name()); }
+};
 
 // Registers resets under ids of its own and takes them away again, so that no other test runs
 // them.
@@ -59,6 +75,21 @@ TEST_F(EngineResetTest, TheWorldIsClearedBeforeTheModulesResetsRun) {
     Engine::Reset();
     EXPECT_EQ(coretest::TakeJournal(),
               (std::vector<std::string>{"Ship.OnDisable", "Ship.OnDestroy", "module reset"}));
+}
+
+TEST_F(EngineResetTest, ContentRecordsGoAfterTheWorldAndBeforeTheModulesResets) {
+    engine::Resources::AddInMemory("EngineResetTest/Chart", std::make_shared<NotedRecord>());
+    auto* reader = engine::GameObject::Create("Ship")->AddComponent<RecordReader>();
+    reader->record = engine::Resources::LoadAssets("EngineResetTest/Chart").front().get();
+    coretest::TakeJournal();
+    Add("test.reset.module", [] {
+        coretest::Journal().push_back(engine::Resources::LoadAssets("EngineResetTest/Chart").empty()
+                                          ? "module reset"
+                                          : "chart still held");
+    });
+    Engine::Reset();
+    EXPECT_EQ(coretest::TakeJournal(),
+              (std::vector<std::string>{"reads Chart", "Chart freed", "module reset"}));
 }
 
 TEST_F(EngineResetTest, AFailingResetIsLoggedWithItsIdAndTheOthersStillRun) {

@@ -61,14 +61,10 @@ protected:
     void SetUp() override {
         previous_ = Paths::ContentDir();
         Paths::SetContentDir(root_.path());
-        Resources::ResetCache();
         Resources::RegisterType<TestGun>();
         Resources::RegisterType<TestHeavyGun>();
     }
-    void TearDown() override {
-        Resources::ResetCache();
-        Paths::SetContentDir(previous_);
-    }
+    void TearDown() override { Paths::SetContentDir(previous_); }
     void Write(const std::string& path, const std::string& text) {
         auto file = root_ / "data" / (path + ".json");
         std::filesystem::create_directories(file.parent_path());

@@ -42,7 +42,6 @@ protected:
             stats.BasePrice = row.basePrice;
             db->GlobalStats->ItemStats.push_back(stats);
         }
-        RewardManager::ResetForTests();
     }
 
     Account* account = nullptr;

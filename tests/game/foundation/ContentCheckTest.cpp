@@ -36,7 +36,6 @@ protected:
         RegisterRewardKinds();         // the legendary and boss ships' rewards
         RegisterLegendaryShipKinds();  // the legendary and boss ships' definitions
     }
-    void TearDown() override { engine::Resources::ResetCache(); }
     // The game starts again over the content folder `dir`: the engine reads its tables (the
     // pictures among them) from there.
     void StartOver(const std::filesystem::path& dir) {

@@ -15,10 +15,7 @@ namespace {
 
 class DatabaseItemTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        engine::Templates::Unregister("Ships/Brig");
-        engine::Resources::ResetCache();
-    }
+    void TearDown() override { engine::Templates::Unregister("Ships/Brig"); }
     static std::shared_ptr<SpriteAsset> Sprite(const char* name) {
         auto sprite = std::make_shared<SpriteAsset>();
         sprite->SetName(name);

@@ -37,7 +37,6 @@ protected:
     }
     void TearDown() override {
         for (const auto& path : templates) engine::Templates::Unregister(path);
-        engine::Resources::ResetCache();
     }
 
     std::shared_ptr<Ship> AddShip(std::string id, bool shop = false, int network = -1,

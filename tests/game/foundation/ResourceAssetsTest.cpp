@@ -35,7 +35,6 @@ class ResourceAssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Engine::Reset();
-        engine::Resources::ResetCache();
         auto texture = std::make_shared<TextureAsset>();
         texture->width = 256;
         texture->height = 128;
@@ -55,10 +54,7 @@ protected:
         material->mainTexture = texture;
         engine::Resources::AddInMemory("ships/skins/GoldHull", material);
     }
-    void TearDown() override {
-        engine::Resources::ResetCache();
-        engine::Engine::Reset();
-    }
+    void TearDown() override { engine::Engine::Reset(); }
 };
 
 TEST_F(ResourceAssetsTest, PathsFromContentLoadTheirAssetOnFirstRead) {

@@ -63,7 +63,6 @@ protected:
 
     void TearDown() override {
         for (const auto& path : templates) engine::Templates::Unregister(path);
-        engine::Resources::ResetCache();
     }
 
     std::shared_ptr<PlayerShipData> AddShip(const std::string& id, UnlockType unlock, float space,

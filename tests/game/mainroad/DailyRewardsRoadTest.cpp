@@ -15,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "game/economy/core/ChristmasTreePage.h"
 #include "game/economy/core/TimedRewardClock.h"
-#include "game/economy/daily/DailyRewardInitialize.h"
 #include "game/economy/daily/DailyRewardsUI.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/presentation/menus/MenuManager.h"
@@ -27,7 +26,6 @@
 
 namespace {
 
-using Quorvale::DailyReward::DailyRewardInitialize;
 using Quorvale::DailyReward::DailyRewardsUI;
 using Quorvale::DailyReward::RewardState;
 
@@ -104,7 +102,7 @@ TEST_F(DailyRewardsRoadTest, TheHarbourOffersADayAndTheNextDayTheNext) {
 
     // The next run, a day later: the second day waits.
     now = now.AddHours(25);
-    DailyRewardInitialize::ResetForTests();
+    mainroad::RestartArea("daily rewards");
     LoadInScenes::Instance()->LoadMenu();
     ASSERT_TRUE(engine.StepUntil([] { return Menu() == "DailyRewards"; }, 30 * 20)) << Menu();
     screen = Screen();

@@ -98,7 +98,7 @@ TEST_F(GemMineRoadTest, TheMinesGemsAreCollectedADayLaterAcrossARestart) {
     // A new run of the game reads the cycle back from the save file, a day later.
     SecurePlayerPrefs::Save();
     mainroad::ReadSaveAgain();
-    GemMineCollectedGems::ResetForTests();
+    mainroad::RestartArea("gem mine");
     engine.Step(5);
     now += 24 * kHour + kHour;
     LoadInScenes::Instance()->LoadMenu();

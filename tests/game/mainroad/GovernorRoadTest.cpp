@@ -69,7 +69,7 @@ TEST_F(GovernorRoadTest, TheGovernorsFirstQuestIsAcceptedAndSurvivesARestart) {
     engine::Object::Destroy(go);
     mainroad::ReadSaveAgain();
     Account::Instance()->Load();
-    QuestManager::ResetForTests();
+    mainroad::RestartArea("quests");
     RegisterQuestTypes();
     QuestManager::Initialise();
     engine.Step(5);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/scenes/Battle.h"
@@ -19,6 +20,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StaticAreas.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
@@ -32,8 +34,6 @@
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/hub/market/MarketStock.h"
-#include "game/items/upgrades/UpgradeMaterial.h"
 #include "game/missions/api/MissionEvents.h"
 #include "game/missions/battle/GameManager.h"
 #include "game/missions/kinds/DynamicMission.h"
@@ -91,14 +91,19 @@ inline void ResetRun() {
     engine::StaticState::ResetAll();
 }
 
+// One area of the game alone starts again as its next run finds it, while the world keeps
+// running: "daily rewards" (shown once a run), "gem mine" and "quests" (read from the store
+// once a run), "player prefs" (what was only in memory is gone).
+inline void RestartArea(std::string_view area) {
+    EXPECT_TRUE(engine::StaticAreas::Restart(area)) << area;
+}
+
 // The save store alone starts again over the save file while the world keeps running, as the
 // next run of the game reads it: the store forgets what it held and who listened to it, the
 // upgrade cards and market lists read from it once a run are read again, and the store reads
 // the file as a start does.
 inline void ReadSaveAgain() {
-    SecurePlayerPrefs::ResetForTests();
-    UpgradeMaterials::ResetForTests();
-    Quorvale::Hub::MarketStock::ResetForTests();
+    RestartArea("save store");
     SecurePlayerPrefs::Init();
     SecurePlayerPrefs::Load(false);
 }

@@ -347,7 +347,7 @@ TEST_F(TutorialRoadTest, AStepReachedSurvivesAKilledGameAndTheHarbourControlResu
     ASSERT_TRUE(AtStep(1, content::TutorialScenes::kMissionTutorial0));
 
     // Killed: what was only in memory is gone, the next start reads the file.
-    engine::PlayerPrefs::ResetCache();
+    mainroad::RestartArea("player prefs");
     EXPECT_EQ(Index(), 1) << "the step reached is on disk";
 
     ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));

@@ -49,7 +49,7 @@ protected:
         account_test::AccountTest::SetUp();
         // A battle's buttons are pressed before the loader has chosen a place: the account's
         // start chose the harbour.
-        LoadInScenes::ResetForTests();
+        LoadInScenes::SetSceneStateForTests(SceneState::None);
         LoadInScenes::Instance()->CurrentMission = 1;
         engine::Time::SetTimeScale(1.0f);
         menus = missions_test::MakeMenus({"AbandonBattle", "MissionComplete",

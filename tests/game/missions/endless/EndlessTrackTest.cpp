@@ -353,7 +353,7 @@ protected:
 };
 
 TEST_F(EndlessFinishTest, QuittingWithAnUnclaimedRewardDoesNothingUntilItIsClaimed) {
-    LoadInScenes::ResetForTests();
+    LoadInScenes::SetSceneStateForTests(SceneState::None);
     SecurePlayerPrefs::SetInt(EndlessManager::kCheckpointKey, 4);
     EndlessFinishUI* screen = Screen(4, false, 0.4f);
     EXPECT_TRUE(screen->unclaimedReward);

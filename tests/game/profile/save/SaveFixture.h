@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Paths.h"
+#include "engine/core/StaticAreas.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/TempFolder.h"
@@ -188,12 +189,13 @@ protected:
         InstallServices();
         StartRun();
     }
-    // The save store and its cloud copy alone start again, over the files and saved games, while
-    // the rest of the game (the catalogues, clocks and services a claim reads) stays as it is:
-    // what a claim killed mid-write finds when the store reads its file again.
+    // The save store (with what is read from it once a run) and its cloud copy alone start
+    // again, over the files and saved games, while the rest of the game (the catalogues, clocks
+    // and services a claim reads) stays as it is: what a claim killed mid-write finds when the
+    // store reads its file again.
     void RestartStore() {
-        SecurePlayerPrefs::ResetForTests();
-        CloudDatabase::ResetForTests();
+        EXPECT_TRUE(engine::StaticAreas::Restart("save store"));
+        EXPECT_TRUE(engine::StaticAreas::Restart("cloud copy"));
         StartRun();
     }
     // The store and the cloud copy as a run starts them, over the files and saved games.
