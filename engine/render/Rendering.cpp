@@ -39,8 +39,7 @@ struct State {
     std::vector<ParticleSystem::ParticleView> particleViews;
     DrawCall particleCall;
     std::vector<Renderer*> renderers;
-    std::vector<Camera*> cameras;
-    std::vector<Ref<Camera>> cameraRefs;
+    std::vector<Ref<Camera>> cameras;
     std::vector<Ref<Renderer>> changed;
     std::vector<Behaviour*> behaviours;
 };
@@ -69,10 +68,11 @@ private:
 };
 
 // The enabled cameras by depth (a stable sort: the order of enabling between equals).
-void CamerasByDepth(std::vector<Camera*>& cams) {
+void CamerasByDepth(std::vector<Ref<Camera>>& cams) {
     cams.assign(Camera::allCameras().begin(), Camera::allCameras().end());
-    std::stable_sort(cams.begin(), cams.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    std::stable_sort(cams.begin(), cams.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) {
+        return a->depth() < b->depth();
+    });
 }
 
 // The pre- or post-render hooks of the behaviours on the camera's object, then the event.
@@ -253,12 +253,8 @@ void Rendering::RenderFrame() {
         for (Renderer* r : *all) r->PreRender();
     }
     backend.BeginFrame(Screen::width(), Screen::height());
-    Taken cameras(S().cameraRefs);
-    {
-        Taken byDepth(S().cameras);
-        CamerasByDepth(*byDepth);
-        cameras->assign(byDepth->begin(), byDepth->end());
-    }
+    Taken cameras(S().cameras);
+    CamerasByDepth(*cameras);
     for (const Ref<Camera>& cam : *cameras) {
         if (!cam || !cam->isActiveAndEnabled()) continue;  // a hook turned it off
         if (cam->targetTexture()) continue;                // drawn by Camera::Render
