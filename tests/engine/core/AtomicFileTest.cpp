@@ -229,11 +229,12 @@ TEST_F(AtomicFileTest, TheWriterWritesTheNewestSaveWholeAndReadersSeeOnlyWholeOn
             ++seen;
         }
     });
+    // The writes start once the reader is looking (on a busy machine it may start late).
+    while (seen.load() == 0) std::this_thread::yield();
     for (int n = 1; n <= 40; ++n) WriteFileInBackground(file, NumberedSave(n));
     WaitForFileWrites();
     done = true;
     reader.join();
-    EXPECT_GT(seen.load(), 0);
     EXPECT_EQ(broken.load(), 0) << "a reader saw a save that was not whole";
     EXPECT_EQ(WholeSaveNumber(Read(file)), 40) << "the newest save is the one kept";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1)
