@@ -130,7 +130,11 @@ void ParticleSystem::Step(float dt) {
     dt *= main_.simulationSpeed;
     if (dt <= 0.0f) return;
     // Age and drop particles.
-    for (Particle& p : particles_) p.life -= dt;
+    const float slowing = std::exp(-2.0f * dt);
+    for (Particle& p : particles_) {
+        p.life -= dt;
+        p.ahead *= slowing;
+    }
     particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
                                     [](const Particle& p) { return p.life <= 0.0f; }),
                      particles_.end());
@@ -225,7 +229,7 @@ void ParticleSystem::GetParticles(std::vector<ParticleView>& out) const {
             up * p.cosLean + (right * p.cosRound + forward * p.sinRound) * p.sinLean;
         const float age = std::clamp(lifetime - p.life, 0.0f, lifetime);
         // Slowing as it goes: it comes to rest half a second's run from where it left.
-        const float run = main_.startSpeed * 0.5f * (1.0f - std::exp(-2.0f * age));
+        const float run = main_.startSpeed * 0.5f * (1.0f - p.ahead);
         out.push_back({origin + dir * run, age / lifetime});
     }
 }

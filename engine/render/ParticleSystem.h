@@ -119,6 +119,9 @@ private:
         float sinRound = 0.0f;
         float cosLean = 1.0f;
         float sinLean = 0.0f;
+        // e^(-2 age): how much of its run is still ahead, carried from step to step so that
+        // drawing it takes no exponential.
+        float ahead = 1.0f;
     };
     static Particle Emitted(float life, std::uint32_t seed);
     std::vector<Particle> particles_;

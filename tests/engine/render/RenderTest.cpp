@@ -289,6 +289,9 @@ TEST_F(ParticleTest, ParticlesLeaveAlongTheSystemsUpAndAreDrawnWhereTheCameraSee
         EXPECT_GT(v.position.x, 0.0f) << "every particle leaves along the system's up";
         EXPECT_LE(v.position.Magnitude(), 0.5f * 4.0f + 1e-3f) << "and comes to rest close by";
         EXPECT_NEAR(v.age, 0.25f, 0.05f);
+        // Slowing as it goes: after t seconds it has run 0.5 * speed * (1 - e^(-2t)).
+        const float seconds = v.age * 2.0f;
+        EXPECT_NEAR(v.position.Magnitude(), 2.0f * (1.0f - std::exp(-2.0f * seconds)), 1e-4f);
         spreadY = std::max(spreadY, std::abs(v.position.y));
         spreadZ = std::max(spreadZ, std::abs(v.position.z));
     }
