@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Bounds.h"
@@ -107,31 +108,25 @@ struct DrawCall {
     float effectTime = 0.0f;
 
     // Back to a fresh call, its strings and lists emptied but keeping their room: a call made
-    // again every frame in the same slot allocates nothing once its buffers have grown. (A
-    // field added above is set back here too.)
+    // again every frame in the same slot allocates nothing once its buffers have grown. Every
+    // other field takes its value from a fresh call.
     void Clear() {
-        kind = Kind::Shape;
-        name.clear();
-        camera = 0;
-        bounds = Bounds();
-        rect = Rect();
-        color = Color::White();
-        text.clear();
-        order = 0;
-        glyphs.clear();
-        shape = SpriteShape::Box;
-        mesh.reset();
-        localToWorld = Matrix4x4::Identity();
-        points.clear();
-        ages.clear();
-        startWidth = endWidth = 0.0f;
-        radial = RadialFill();
-        icon = 0;
-        ink = Color::White();
-        effect = ScreenEffect::None;
-        effectIntensity = 0.0f;
-        wave = Vector4();
-        waveScale = waveSpeed = effectTime = 0.0f;
+        std::string keptName = std::move(name);
+        std::string keptText = std::move(text);
+        std::vector<TextGlyph> keptGlyphs = std::move(glyphs);
+        std::vector<Vector3> keptPoints = std::move(points);
+        std::vector<float> keptAges = std::move(ages);
+        *this = DrawCall();
+        keptName.clear();
+        keptText.clear();
+        keptGlyphs.clear();
+        keptPoints.clear();
+        keptAges.clear();
+        name = std::move(keptName);
+        text = std::move(keptText);
+        glyphs = std::move(keptGlyphs);
+        points = std::move(keptPoints);
+        ages = std::move(keptAges);
     }
 };
 
