@@ -154,6 +154,15 @@ function(saltreign_test name)
   saltreign_source_dir_library()
   target_link_libraries(${name} PRIVATE saltreign_source_dir)
   saltreign_use_pch(${name})
+  # A test unit spends most of its time on the headers it shares with the program's other
+  # units (parsing them, instantiating their templates, emitting their inline functions), so
+  # eight sources compiled as one cost about a third of what they cost one by one. Each test
+  # file therefore keeps its own helpers in a namespace of its own. The shared main stays apart.
+  if(SALTREIGN_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/support/GameTestMain.cpp
+      TARGET_DIRECTORY ${name} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SALTREIGN_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
 endfunction()

@@ -20,6 +20,7 @@
 #include "platform/gamesparks/MatchServerLink.h"
 #include "tests/support/MatchServerProgram.h"
 
+namespace clan_server_test {
 namespace {
 
 namespace gs = platform::gamesparks;
@@ -477,8 +478,6 @@ void Kill(engine::ChildProcess& program) {
     program.Stop();
 }
 
-}  // namespace
-
 // Everything the server answered is in its store: started again on the same folder after a kill,
 // it knows the accounts and their tokens, the clans with their members and their accepted
 // battle, the global chat's lines and every rating and division it decided.
@@ -603,3 +602,6 @@ TEST_F(ClanServerTest, AStoreThatCannotBeUsedStopsTheServerAtStart) {
         EXPECT_FALSE(dan.token.empty()) << "the first one serves on";
     }
 }
+
+}  // namespace
+}  // namespace clan_server_test

@@ -12,7 +12,7 @@
 #include "platform/firebase/LocalRemoteConfig.h"
 #include "tests/platform/PlatformFixture.h"
 
-namespace platform::firebase {
+namespace platform::firebase::firebase_test {
 namespace {
 
 class FirebaseTest : public testing_support::PlatformTest {
@@ -153,4 +153,4 @@ TEST_F(FirebaseTest, MessagingAnnouncesItsTokenAndDeliversTheInbox) {
 }
 
 }  // namespace
-}  // namespace platform::firebase
+}  // namespace platform::firebase::firebase_test

@@ -7,7 +7,7 @@
 #include "platform/gamesparks/LocalGameSparks.h"
 #include "tests/platform/PlatformFixture.h"
 
-namespace platform {
+namespace platform::loadout_store_test {
 namespace {
 
 class LoadoutStoreTest : public testing_support::PlatformTest {
@@ -62,4 +62,4 @@ TEST_F(LoadoutStoreTest, TheLoadoutIsInTheAccountDetailsAfterARestart) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace platform::loadout_store_test

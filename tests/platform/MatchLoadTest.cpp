@@ -11,6 +11,7 @@
 #include "engine/io/DatagramHost.h"
 #include "tests/support/MatchServerProgram.h"
 
+namespace match_load_test {
 namespace {
 
 using matchserver::LoadConfig;
@@ -95,3 +96,4 @@ TEST(MatchLoadTest, ClientsWithNoServerGiveUpAfterTheSetupTime) {
 }
 
 }  // namespace
+}  // namespace match_load_test

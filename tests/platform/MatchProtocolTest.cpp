@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+namespace match_protocol_test {
 namespace {
 
 namespace match = platform::gamesparks::match;
@@ -196,3 +197,4 @@ TEST(MatchProtocolTest, AMessageOverItsLimitsIsNotEncoded) {
 }
 
 }  // namespace
+}  // namespace match_protocol_test

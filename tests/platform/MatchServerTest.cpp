@@ -22,6 +22,7 @@
 #include "platform/gamesparks/MatchServerLink.h"
 #include "tests/support/MatchServerProgram.h"
 
+namespace match_server_test {
 namespace {
 
 namespace gs = platform::gamesparks;
@@ -730,3 +731,4 @@ TEST_F(BackendMatchmakingTest, KeepsTheRatingTheMatchServerGivesAfterARound) {
 }
 
 }  // namespace
+}  // namespace match_server_test

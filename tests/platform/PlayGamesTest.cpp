@@ -7,7 +7,7 @@
 #include "platform/playgames/LocalPlayGamesPlatform.h"
 #include "tests/platform/PlatformFixture.h"
 
-namespace platform::playgames {
+namespace platform::playgames::play_games_test {
 namespace {
 
 using Status = SavedGameRequestStatus;
@@ -316,4 +316,4 @@ TEST_F(PlayGamesTest, ScoresAchievementsAndStats) {
 }
 
 }  // namespace
-}  // namespace platform::playgames
+}  // namespace platform::playgames::play_games_test

@@ -15,6 +15,7 @@
 #include "platform/purchasing/LocalPurchasing.h"
 #include "tests/platform/PlatformFixture.h"
 
+namespace purchasing_test {
 namespace {
 
 using namespace platform::purchasing;
@@ -192,3 +193,4 @@ TEST_F(PurchasingTest, ADamagedTransactionFileIsSetAsideAndTheStoreStartsAfresh)
 }
 
 }  // namespace
+}  // namespace purchasing_test

@@ -17,6 +17,7 @@
 #include "platform/relay/RelayProtocol.h"
 #include "tests/support/MatchServerProgram.h"
 
+namespace relay_server_test {
 namespace {
 
 namespace relay = platform::relay;
@@ -258,3 +259,4 @@ TEST_F(RelayServerTest, AttachesAndBytesOutsideAConnectionsOwnNodeAreRefused) {
 }
 
 }  // namespace
+}  // namespace relay_server_test

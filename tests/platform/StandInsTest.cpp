@@ -25,7 +25,7 @@
 #include "platform/services/PlatformServices.h"
 #include "tests/platform/PlatformFixture.h"
 
-namespace platform {
+namespace platform::stand_ins_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -469,4 +469,4 @@ TEST_F(StandInsTest, ServicesAreChosenBySettings) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace platform::stand_ins_test

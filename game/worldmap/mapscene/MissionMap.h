@@ -33,12 +33,6 @@ struct MissionMapLocation {
     engine::Ref<engine::Transform> Transform;
 };
 
-// Where the treasure of one treasure map lies on this map.
-struct TreasureLocation {
-    ::TreasureID TreasureID = ::TreasureID::None;
-    engine::Ref<engine::Transform> Transform;
-};
-
 // The controller of one world-map scene (static `Instance`). It marks that the game resumes on
 // the map, puts back the profile's death piles and the treasures of the active treasure maps,
 // keeps a fixed pool of `maxShips` roaming ships and keeps sending them from one map location
@@ -65,6 +59,12 @@ public:
     std::vector<::Factions> lockedFactions;
     engine::Template DeathPileTemplate;
     engine::Template TreasureTemplate;
+    // Where the treasure of one treasure map lies on this map. A member of the map, so that it
+    // stays apart from the hunt's behaviour MissionMap::TreasureLocation (locations/).
+    struct TreasureLocation {
+        ::TreasureID TreasureID = ::TreasureID::None;
+        engine::Ref<engine::Transform> Transform;
+    };
     std::vector<TreasureLocation> TreasureLocations;
     ::CampaignMap CampaignMap = ::CampaignMap::Default;
     int maxShips = 15;

@@ -14,6 +14,8 @@
 #include "engine/core/Messages.h"
 #include "engine/core/testing/EngineTestHarness.h"
 
+namespace animator_test {
+
 using namespace engine;
 
 namespace {
@@ -274,3 +276,4 @@ TEST_F(AnimatorBlendTest, PlayCancelsABlendLeavingBothStates) {
 }
 
 }  // namespace
+}  // namespace animator_test

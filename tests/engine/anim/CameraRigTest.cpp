@@ -10,6 +10,8 @@
 #include "engine/render/Camera.h"
 #include "tests/engine/anim/ShotTestSupport.h"
 
+namespace camera_rig_test {
+
 using namespace engine;
 
 namespace {
@@ -163,3 +165,4 @@ TEST_F(CameraRigTest, AFramingCameraBacksOffToKeepEveryMemberInView) {
 }
 
 }  // namespace
+}  // namespace camera_rig_test

@@ -9,6 +9,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 
+namespace clone_test {
+
 using namespace engine;
 
 namespace {
@@ -50,3 +52,4 @@ TEST(CloneTest, CopiesRunOnTheirOwnAndFollowTheirOwnParts) {
 }
 
 }  // namespace
+}  // namespace clone_test

@@ -11,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "tests/engine/anim/ShotTestSupport.h"
 
+namespace cutscene_camera_test {
+
 using namespace engine;
 
 namespace {
@@ -148,3 +150,4 @@ TEST_F(CutsceneCameraTest, AnUnboundTrackUsesTheLiveBrainAndMissingShotsAreLogge
 }
 
 }  // namespace
+}  // namespace cutscene_camera_test

@@ -10,6 +10,8 @@
 #include "engine/core/Messages.h"
 #include "engine/core/testing/EngineTestHarness.h"
 
+namespace timeline_test {
+
 using namespace engine;
 
 namespace {
@@ -116,3 +118,4 @@ TEST_F(TimelineTest, PauseHoldsTimeAndGameTimeFollowsTheTimeScale) {
 }
 
 }  // namespace
+}  // namespace timeline_test

@@ -7,7 +7,7 @@
 #include "engine/io/Settings.h"
 #include "engine/render/Screen.h"
 
-namespace engine {
+namespace engine::device_settings_test {
 namespace {
 
 class DeviceSettingsTest : public ::testing::Test {
@@ -55,4 +55,4 @@ TEST_F(DeviceSettingsTest, EmptyOrUnknownValuesKeepTheMachinesFacts) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::device_settings_test

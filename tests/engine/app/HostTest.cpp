@@ -26,6 +26,8 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 
+namespace host_test {
+
 using namespace engine;
 
 namespace {
@@ -425,3 +427,4 @@ TEST_F(HostTest, FramesFollowTheTargetFrameRateUnlessAFrameTimeIsGiven) {
 }
 
 }  // namespace
+}  // namespace host_test

@@ -16,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+namespace window_drawing_test {
+
 using namespace engine;
 
 namespace {
@@ -108,3 +110,4 @@ TEST_F(WindowDrawingTest, ParticlesShowWhereTheyFlyAndARadialFillDrawsItsShare) 
 }
 
 }  // namespace
+}  // namespace window_drawing_test

@@ -16,6 +16,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
 
+namespace audio_test {
+
 using namespace engine;
 
 namespace {
@@ -185,3 +187,4 @@ TEST(AudioBackendTest, SdlBackendPlaysThroughTheDummyDevice) {
 }
 
 }  // namespace
+}  // namespace audio_test

@@ -11,6 +11,7 @@
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Log.h"
 
+namespace authored_value_test {
 namespace {
 
 using engine::bt::GameObjectListPtr;
@@ -85,3 +86,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+}  // namespace authored_value_test

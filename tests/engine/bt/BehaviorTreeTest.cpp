@@ -12,7 +12,7 @@
 #include "engine/core/Resources.h"
 #include "tests/engine/bt/BtTestSupport.h"
 
-namespace bttest {
+namespace bttest::behavior_tree_test {
 namespace {
 
 using ::testing::Contains;
@@ -356,4 +356,4 @@ TEST_F(BtTest, ContentAssetLoadsThroughResources) {
 }
 
 }  // namespace
-}  // namespace bttest
+}  // namespace bttest::behavior_tree_test

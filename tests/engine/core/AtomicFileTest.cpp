@@ -18,7 +18,7 @@
 #include <sstream>
 #include <thread>
 
-namespace engine {
+namespace engine::atomic_file_test {
 namespace {
 
 class AtomicFileTest : public ::testing::Test {
@@ -297,4 +297,4 @@ TEST_F(AtomicFileTest, AKillWhileTheWriterSavesLeavesAWholeSave) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::atomic_file_test

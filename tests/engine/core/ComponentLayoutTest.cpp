@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
+namespace component_layout_test {
 namespace {
 
 std::vector<std::string> ticks;
@@ -96,3 +97,5 @@ TEST(ComponentLayoutTest, BookkeepingOfDestroyedComponentsServesNewOnesFresh) {
     }
     engine::Engine::Reset();
 }
+
+}  // namespace component_layout_test

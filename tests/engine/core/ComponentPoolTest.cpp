@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/detail/ComponentPool.h"
 
+namespace component_pool_test {
 namespace {
 
 // Of a size no other component of these tests has, so its size class holds only this test's
@@ -68,3 +69,5 @@ TEST(ComponentPoolTest, ComponentsOfOneSizeLieSideBySideAndBlocksAreReused) {
     }
     engine::Engine::Reset();
 }
+
+}  // namespace component_pool_test

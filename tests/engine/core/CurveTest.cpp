@@ -10,7 +10,7 @@
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Log.h"
 
-namespace engine {
+namespace engine::curve_test {
 namespace {
 
 struct CurveCase {
@@ -156,4 +156,4 @@ TEST(CurveTest, GradientReadsFromJson) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::curve_test

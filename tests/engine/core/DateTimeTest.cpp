@@ -5,7 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace engine {
+namespace engine::date_time_test {
 namespace {
 
 // Fixes the local zone at +02:00 and restores the system zone and clock afterwards.
@@ -229,4 +229,4 @@ TEST(TimeSpanTest, ConstantTextFormRoundTrips) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::date_time_test

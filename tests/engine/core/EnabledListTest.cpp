@@ -7,6 +7,7 @@
 
 #include "engine/core/EnabledList.h"
 
+namespace enabled_list_test {
 namespace {
 
 struct Member {
@@ -42,3 +43,4 @@ TEST(EnabledListTest, MembersThatLeftInAnyOrderCanJoinAgain) {
 }
 
 }  // namespace
+}  // namespace enabled_list_test

@@ -12,6 +12,7 @@
 #include "engine/core/Resources.h"
 #include "tests/engine/core/CoreTestSupport.h"
 
+namespace engine_reset_test {
 namespace {
 
 using engine::Engine;
@@ -116,3 +117,4 @@ TEST_F(EngineResetTest, AResetMayAddOrRemoveTheResetsAfterIt) {
 }
 
 }  // namespace
+}  // namespace engine_reset_test

@@ -14,6 +14,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/testing/EngineTestHarness.h"
 
+namespace event_test {
+
 using namespace engine;
 
 namespace {
@@ -268,3 +270,4 @@ TEST_F(EventTest, TypeRegistryByClassName) {
 }
 
 }  // namespace
+}  // namespace event_test

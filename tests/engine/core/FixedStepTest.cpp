@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
 
+namespace fixed_step_test {
+
 using namespace engine;
 
 namespace {
@@ -51,3 +53,4 @@ TEST(FixedStep, StepsPerFrameFollowScaledTime) {
 }
 
 }  // namespace
+}  // namespace fixed_step_test

@@ -7,7 +7,7 @@
 
 #include "engine/core/Random.h"
 
-namespace engine {
+namespace engine::guid_test {
 namespace {
 
 bool IsHex(char c) {
@@ -46,4 +46,4 @@ TEST(GuidTest, TheSameSeedGivesTheSameIdentifiersAndDrawsDiffer) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::guid_test

@@ -13,6 +13,8 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "tests/engine/core/CoreTestSupport.h"
 
+namespace handle_and_hierarchy_test {
+
 using namespace engine;
 
 namespace {
@@ -243,8 +245,6 @@ TEST_F(HierarchyTest, DestroyingAParentTakesItsChildrenAndDetachesIt) {
     EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 1);
 }
 
-}  // namespace
-
 // The scene's root list closes the places of destroyed roots lazily: order, counts and
 // sibling indices must read as if it were always compact.
 TEST_F(HierarchyTest, RootOrderSurvivesManyRemovalsAndMoves) {
@@ -269,3 +269,6 @@ TEST_F(HierarchyTest, RootOrderSurvivesManyRemovalsAndMoves) {
     EXPECT_EQ(made[7]->transform()->GetSiblingIndex(), before + 99);
     EXPECT_EQ(scene.GetRootGameObjects().back(), made[7]);
 }
+
+}  // namespace
+}  // namespace handle_and_hierarchy_test

@@ -9,6 +9,7 @@
 
 #include "engine/core/detail/HeapPages.h"
 
+namespace heap_pages_test {
 namespace {
 
 // The flags of the mapping that holds `at` (/proc/self/smaps), or "" when none does.
@@ -60,3 +61,5 @@ TEST(HeapPagesTest, TheHeapAndEachStretchItGrowsByAreAdvisedForHugePages) {
     for (void* b : blocks) std::free(b);
     std::free(first);
 }
+
+}  // namespace heap_pages_test

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace engine {
+namespace engine::json_text_test {
 namespace {
 
 TEST(JsonTextTest, NestingPastTheLimitIsDamage) {
@@ -49,4 +49,4 @@ TEST(JsonTextTest, CallerTextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::json_text_test

@@ -8,6 +8,8 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "tests/engine/core/CoreTestSupport.h"
 
+namespace lifecycle_test {
+
 using namespace engine;
 using coretest::EarlyRecorder;
 using coretest::Recorder;
@@ -218,3 +220,4 @@ TEST_F(LifecycleTest, BehaviourSwitchedOffAndOnByAnEarlierOneStillRunsItsTurn) {
 }
 
 }  // namespace
+}  // namespace lifecycle_test

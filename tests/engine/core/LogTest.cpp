@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace engine {
+namespace engine::log_test {
 
 TEST(Log, LevelsSwitchAndCapture) {
     LogCapture log;
@@ -38,4 +38,4 @@ TEST(Log, ParseLevel) {
     EXPECT_FALSE(Log::ParseLevel("loud", l));
 }
 
-}  // namespace engine
+}  // namespace engine::log_test

@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 
-namespace engine {
+namespace engine::math_test {
 namespace {
 
 void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
@@ -204,4 +204,4 @@ TEST(Math, MatricesAndShapes) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::math_test

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-namespace engine {
+namespace engine::random_test {
 namespace {
 
 std::vector<int> Draws(int seed, int count) {
@@ -115,4 +115,4 @@ TEST(RandomTest, ShapesStayOnOrInsideTheUnitShapes) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::random_test

@@ -17,12 +17,15 @@
 #include "engine/core/Vector3.h"
 #include "engine/core/testing/TempFolder.h"
 
+namespace engine::resources_test {
 namespace {
 enum class TestRig { Sloop, Brig, Frigate };
 }  // namespace
-SALTREIGN_ENUM(TestRig, "TestRig", {Sloop, "Sloop"}, {Brig, "Brig"}, {Frigate, "Frigate"})
+}  // namespace engine::resources_test
+SALTREIGN_ENUM(engine::resources_test::TestRig, "TestRig", {Sloop, "Sloop"}, {Brig, "Brig"},
+               {Frigate, "Frigate"})
 
-namespace engine {
+namespace engine::resources_test {
 namespace {
 
 struct TestGun : ContentRecord {
@@ -281,9 +284,9 @@ TEST_F(ResourcesTest, RecordsReferringInACircleDoNotHang) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::resources_test
 
-namespace engine {
+namespace engine::resources_test {
 namespace {
 
 TEST_F(ResourcesTest, UnloadUnusedAssetsFreesOnlyWhatNothingHolds) {
@@ -328,4 +331,4 @@ TEST_F(ResourcesTest, UnloadUnusedAssetsFreesOnlyWhatNothingHolds) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::resources_test

@@ -12,6 +12,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
 
+namespace routine_test {
+
 using namespace engine;
 
 namespace {
@@ -258,3 +260,4 @@ TEST_F(RoutineTest, DelayedCallsByNameNeverCancelEachOtherAndDieWithTheirOwner) 
 }
 
 }  // namespace
+}  // namespace routine_test

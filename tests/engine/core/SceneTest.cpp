@@ -14,6 +14,8 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "tests/engine/core/CoreTestSupport.h"
 
+namespace scene_test {
+
 using namespace engine;
 
 namespace {
@@ -237,8 +239,6 @@ TEST_F(SceneTest, FrameOrderOfSystemsAndHooks) {
     EXPECT_FALSE(PlayerLoop::HasSystem("render"));
 }
 
-}  // namespace
-
 // Makes an object from its disable or destruction hook, as a careless script would.
 struct Spawner : Behaviour {
     static std::vector<Ref<GameObject>>& Made() {
@@ -317,3 +317,6 @@ TEST_F(SceneTest, UnloadHandlersOfASingleLoadMakeObjectsInTheNewScene) {
     SceneManager::LoadScene("Hub");
     EXPECT_FALSE(made);
 }
+
+}  // namespace
+}  // namespace scene_test

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticAreas.h"
 
+namespace static_areas_test {
 namespace {
 
 std::vector<std::string>& Ran() {
@@ -40,3 +41,4 @@ TEST(StaticAreasTest, AnAreaNothingRegisteredIsAnErrorAndRunsNothing) {
 }
 
 }  // namespace
+}  // namespace static_areas_test

@@ -7,7 +7,7 @@
 #include "engine/core/SystemInfo.h"
 #include "engine/core/testing/EngineTestHarness.h"
 
-namespace engine {
+namespace engine::system_info_test {
 namespace {
 
 TEST(SystemInfoTest, LocaleNamesTheLanguage) {
@@ -70,4 +70,4 @@ TEST(SystemInfoTest, ReplacedFactsHoldUntilTheEngineResets) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::system_info_test

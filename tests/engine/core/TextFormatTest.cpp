@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 
-namespace engine {
+namespace engine::text_format_test {
 namespace {
 
 struct RealCase {
@@ -162,4 +162,4 @@ TEST(TextFormatTest, ParsesInvariantNumbers) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::text_format_test

@@ -10,6 +10,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/testing/EngineTestHarness.h"
 
+namespace transform_cache_test {
+
 using namespace engine;
 
 namespace {
@@ -258,3 +260,4 @@ TEST_F(TransformCacheTest, PoseVersionMovesForTheChangedSubtreeOnly) {
 }
 
 }  // namespace
+}  // namespace transform_cache_test

@@ -4,6 +4,7 @@
 
 #include <string>
 
+namespace utf8_test {
 namespace {
 
 using engine::utf8::Repair;
@@ -47,3 +48,4 @@ TEST(Utf8Test, IllFormedSequencesAreFoundAndRepairedByteOrPartAtATime) {
 }
 
 }  // namespace
+}  // namespace utf8_test

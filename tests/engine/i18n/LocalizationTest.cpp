@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+namespace localization_test {
 namespace {
 
 using engine::LocalizationManager;
@@ -194,3 +195,4 @@ TEST_F(LocalizationTest, ADamagedTableHasNoTextsAndTheLogQuotesNoneOfIt) {
 }
 
 }  // namespace
+}  // namespace localization_test

@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 
-namespace engine {
+namespace engine::input_test {
 namespace {
 
 class InputTest : public ::testing::Test {
@@ -178,4 +178,4 @@ TEST_F(InputTest, ResetForgetsTheSourceButKeepsTheFrameStep) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::input_test

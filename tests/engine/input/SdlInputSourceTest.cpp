@@ -8,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/sdl/SdlInputSource.h"
 
-namespace engine {
+namespace engine::sdl_input_source_test {
 namespace {
 
 SDL_Event Key(Uint32 type, SDL_Keycode sym, bool repeat = false) {
@@ -114,4 +114,4 @@ TEST(SdlInputSourceTest, TheLeftButtonIsFingerZeroAndEscapeTheBackKey) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::sdl_input_source_test

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
-namespace engine {
+namespace engine::datagram_host_test {
 namespace {
 
 using Events = std::vector<DatagramEvent>;
@@ -99,4 +99,4 @@ TEST(DatagramHostTest, APacketOverTheSizeCapIsDroppedAndADroppedPeerHearsTheEnd)
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::datagram_host_test

@@ -8,7 +8,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "tests/engine/io/LoopbackServer.h"
 
-namespace engine {
+namespace engine::http_client_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -129,4 +129,4 @@ TEST(HttpClientTest, CancelledRequestNeverCallsBack) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::http_client_test

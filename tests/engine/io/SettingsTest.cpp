@@ -17,7 +17,7 @@
 #include "engine/core/testing/TempFolder.h"
 #include "tests/support/SourceDir.h"
 
-namespace engine {
+namespace engine::settings_test {
 namespace {
 
 constexpr const char* kDefaults = R"({
@@ -212,4 +212,4 @@ TEST(SettingsTest, ShippedDefaultsPointEveryNetworkTargetAtLoopback) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::settings_test

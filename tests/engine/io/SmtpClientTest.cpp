@@ -8,7 +8,7 @@
 #include "engine/io/Settings.h"
 #include "tests/engine/io/LoopbackServer.h"
 
-namespace engine {
+namespace engine::smtp_client_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -132,4 +132,4 @@ TEST(SmtpClientTest, RefusedServerIsAFailure) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::smtp_client_test

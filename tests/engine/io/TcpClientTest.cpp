@@ -7,7 +7,7 @@
 
 #include "tests/engine/io/LoopbackServer.h"
 
-namespace engine {
+namespace engine::tcp_client_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -66,4 +66,4 @@ TEST(TcpClientTest, LinesAndWritesRoundTrip) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::tcp_client_test

@@ -14,6 +14,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
+namespace nav_test {
+
 using namespace engine;
 using content::TestSea;
 
@@ -210,3 +212,4 @@ TEST_F(NavFixture, TestSeaSceneHasShipsWithBodiesAndPlanningAgents) {
 }
 
 }  // namespace
+}  // namespace nav_test

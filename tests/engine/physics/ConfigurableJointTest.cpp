@@ -4,6 +4,8 @@
 #include "engine/core/Object.h"
 #include "engine/physics/ConfigurableJoint.h"
 
+namespace configurable_joint_test {
+
 using namespace engine;
 using physics_test::PhysicsFixture;
 
@@ -115,3 +117,4 @@ TEST_F(JointTest, JointWithoutDynamicBodyHoldsNothing) {
 }
 
 }  // namespace
+}  // namespace configurable_joint_test

@@ -12,6 +12,8 @@
 #include "engine/core/LayerMask.h"
 #include "engine/physics/CapsuleCollider.h"
 
+namespace contacts_test {
+
 using namespace engine;
 using physics_test::PhysicsFixture;
 using physics_test::Recorder;
@@ -818,3 +820,5 @@ TEST_F(PhysicsFixture, ContactHooksReachTheBehavioursTheObjectsHoldWhenTheyAreDe
         EXPECT_EQ(log, c.heard);
     }
 }
+
+}  // namespace contacts_test

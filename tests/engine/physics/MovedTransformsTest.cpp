@@ -7,6 +7,8 @@
 #include "PhysicsTestSupport.h"
 #include "engine/core/Transform.h"
 
+namespace moved_transforms_test {
+
 using namespace engine;
 using physics_test::PhysicsFixture;
 
@@ -182,3 +184,4 @@ TEST_F(PhysicsFixture, QueriesAndStepsSeeEveryChangeThatMovesACollider) {
 }
 
 }  // namespace
+}  // namespace moved_transforms_test

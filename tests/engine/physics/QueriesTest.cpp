@@ -9,6 +9,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 
+namespace queries_test {
+
 using namespace engine;
 using physics_test::PhysicsFixture;
 
@@ -298,3 +300,4 @@ TEST_F(PhysicsFixture, RaysMeetBoxesAndSpheresWhereTheirSurfacesAre) {
 }
 
 }  // namespace
+}  // namespace queries_test

@@ -6,6 +6,8 @@
 #include "PhysicsTestSupport.h"
 #include "engine/core/Quaternion.h"
 
+namespace rigidbody_test {
+
 using namespace engine;
 using physics_test::PhysicsFixture;
 
@@ -206,3 +208,4 @@ TEST_F(PhysicsFixture, CollidersFollowTheBodiesThatComeAndGoAboveThem) {
 }
 
 }  // namespace
+}  // namespace rigidbody_test

@@ -14,6 +14,7 @@
 
 #include "engine/physics/detail/SwarmBroadphase.h"
 
+namespace swarm_broadphase_test {
 namespace {
 
 using engine::detail::SwarmBroadphase;
@@ -378,3 +379,4 @@ TEST_F(SwarmBroadphaseTest, AProxyChangingLayersOrTheSwarmsLayersChangingMovesIt
 }
 
 }  // namespace
+}  // namespace swarm_broadphase_test

@@ -11,7 +11,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
-namespace engine {
+namespace engine::triggers_2d_test {
 namespace {
 
 // Writes down "<hook> <other object>" for each 2D trigger hook.
@@ -209,4 +209,4 @@ TEST_F(Triggers2DTest, BodyOnAParentHearsItsChildColliders) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::triggers_2d_test

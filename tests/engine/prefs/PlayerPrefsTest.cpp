@@ -15,7 +15,7 @@
 #include "engine/core/testing/FileSizeLimit.h"
 #include "engine/core/testing/TempFolder.h"
 
-namespace engine {
+namespace engine::player_prefs_test {
 namespace {
 
 std::string ReadAll(const std::filesystem::path& file) {
@@ -193,4 +193,4 @@ TEST_F(PlayerPrefsTest, AFailedSaveLeavesTheOldFileWhole) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::player_prefs_test

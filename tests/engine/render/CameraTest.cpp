@@ -6,6 +6,8 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 
+namespace camera_test {
+
 using namespace engine;
 
 namespace {
@@ -178,3 +180,4 @@ TEST_F(CameraTest, CullingFollowsEveryChangeOfTheView) {
 }
 
 }  // namespace
+}  // namespace camera_test

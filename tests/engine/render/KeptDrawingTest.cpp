@@ -22,6 +22,8 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/SpriteRenderer.h"
 
+namespace kept_drawing_test {
+
 using namespace engine;
 
 namespace {
@@ -216,3 +218,4 @@ TEST_F(KeptDrawingTest, NothingOfOneFramesCallIsLeftInTheNext) {
 }
 
 }  // namespace
+}  // namespace kept_drawing_test

@@ -12,7 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 
-namespace engine {
+namespace engine::mesh_and_cloth_test {
 namespace {
 
 TEST(MeshTest, CubeCarriesWhatABackendDrawsAndNormalsRecalculateToTheFaces) {
@@ -151,4 +151,4 @@ TEST_F(ClothTest, WindActsInTheWorldAndTurnsWithTheObject) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::mesh_and_cloth_test

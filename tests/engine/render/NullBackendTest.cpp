@@ -5,7 +5,7 @@
 
 #include "engine/render/RenderBackend.h"
 
-namespace engine {
+namespace engine::null_backend_test {
 namespace {
 
 // A call as the null backend should give it back: which kind and every field set here.
@@ -83,4 +83,4 @@ TEST(NullBackendTest, EachFrameReadsBackAsExactlyItsOwnCalls) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::null_backend_test

@@ -13,6 +13,8 @@
 #include "engine/render/Palette.h"
 #include "engine/render/Rendering.h"
 
+namespace palette_test {
+
 using namespace engine;
 
 namespace {
@@ -114,3 +116,4 @@ TEST_F(PaletteTest, WithoutAPaletteObjectsKeepTheirColours) {
 }
 
 }  // namespace
+}  // namespace palette_test

@@ -12,7 +12,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Rendering.h"
 
-namespace engine {
+namespace engine::render_hooks_test {
 namespace {
 
 std::vector<std::string> gLog;
@@ -125,4 +125,4 @@ TEST_F(RenderHooksTest, APassIsLitByTheEnabledDirectionalLight) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::render_hooks_test

@@ -20,6 +20,8 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/SpriteRenderer.h"
 
+namespace render_test {
+
 using namespace engine;
 
 namespace {
@@ -315,3 +317,4 @@ TEST_F(ParticleTest, ParticlesLeaveAlongTheSystemsUpAndAreDrawnWhereTheCameraSee
 }
 
 }  // namespace
+}  // namespace render_test

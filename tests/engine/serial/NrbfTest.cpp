@@ -7,6 +7,7 @@
 #include "tests/engine/serial/SaveRecords.h"
 #include "tests/support/SourceDir.h"
 
+namespace nrbf_test {
 namespace {
 
 using namespace engine::serial;
@@ -493,3 +494,4 @@ TEST_F(NrbfTest, ReadingAnotherRecordGivesNoneAndDamagedMembersKeepDefaults) {
 }
 
 }  // namespace
+}  // namespace nrbf_test

@@ -7,16 +7,19 @@
 #include "engine/core/JsonRecord.h"
 #include "engine/serial/Serial.h"
 
+namespace one_declaration_test {
 namespace {
 
 enum class Rig { Sloop = 0, Brig = 1, Frigate = 4 };
 
 }  // namespace
+}  // namespace one_declaration_test
 
 // Values without their enum's name; "Snow" is a second name of Brig.
-SALTREIGN_ENUM(Rig, "Test.Rig", {Sloop, "Sloop"}, {Brig, "Brig"}, {Brig, "Snow"},
-               {Frigate, "Frigate"})
+SALTREIGN_ENUM(one_declaration_test::Rig, "Test.Rig", {Sloop, "Sloop"}, {Brig, "Brig"},
+               {Brig, "Snow"}, {Frigate, "Frigate"})
 
+namespace one_declaration_test {
 namespace {
 
 struct Hull {
@@ -87,3 +90,4 @@ TEST(OneDeclarationTest, EnumNamesServeEveryReader) {
 }
 
 }  // namespace
+}  // namespace one_declaration_test

@@ -7,6 +7,7 @@
 #include "engine/serial/Serial.h"
 #include "engine/serial/Xml.h"
 
+namespace text_formats_test {
 namespace {
 
 using namespace engine::serial;
@@ -14,9 +15,11 @@ using namespace engine::serial;
 enum class Mode { Easy = 0, Hard = 2 };
 
 }  // namespace
+}  // namespace text_formats_test
 
-SALTREIGN_ENUM(Mode, "Quorvale.Mode", {Mode::Easy, "Easy"}, {Mode::Hard, "Hard"})
+SALTREIGN_ENUM(text_formats_test::Mode, "Quorvale.Mode", {Easy, "Easy"}, {Hard, "Hard"})
 
+namespace text_formats_test {
 namespace {
 
 struct Item {
@@ -361,3 +364,4 @@ TEST(JsonCodecTest, ReadsWhatTheJsonLibraryReads) {
 }
 
 }  // namespace
+}  // namespace text_formats_test

@@ -6,6 +6,8 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 
+namespace ease_test {
+
 using engine::tween::Ease;
 using engine::tween::EaseFunctions;
 
@@ -94,3 +96,4 @@ TEST(EaseTest, CurveEaseAndNames) {
 }
 
 }  // namespace
+}  // namespace ease_test

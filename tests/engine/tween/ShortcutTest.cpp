@@ -13,6 +13,8 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 
+namespace shortcut_test {
+
 using namespace engine;
 using namespace engine::tween;
 
@@ -110,3 +112,4 @@ TEST_F(ShortcutTest, AMissingTargetGivesAnEmptyHandle) {
 }
 
 }  // namespace
+}  // namespace shortcut_test

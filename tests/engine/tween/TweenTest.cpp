@@ -10,6 +10,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 
+namespace tween_test {
+
 using namespace engine;
 using namespace engine::tween;
 
@@ -346,3 +348,4 @@ TEST_F(TweenTest, KillingASequenceKillsItsTweens) {
 }
 
 }  // namespace
+}  // namespace tween_test

@@ -12,7 +12,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/ui/Text.h"
 
-namespace engine {
+namespace engine::canvas_look_test {
 namespace {
 
 using testing::UiFixture;
@@ -97,4 +97,4 @@ TEST_F(CanvasLookTest, AWorldSpaceCanvasIsDrawnWhereTheMainCameraSeesIt) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::canvas_look_test

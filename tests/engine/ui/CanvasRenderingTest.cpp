@@ -23,7 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VertexHelper.h"
 
-namespace engine {
+namespace engine::canvas_rendering_test {
 namespace {
 
 using testing::UiFixture;
@@ -573,4 +573,4 @@ TEST_F(CanvasRenderingTest, AMeshGraphicHandsItsTrianglesPlacedOnTheScreen) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::canvas_rendering_test

@@ -9,7 +9,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 
-namespace engine {
+namespace engine::clipping_test {
 namespace {
 
 using testing::UiFixture;
@@ -151,4 +151,4 @@ TEST_F(WorldCanvasTest, ScreenCanvasesStayAboveAndNoCameraMeansNoHit) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::clipping_test

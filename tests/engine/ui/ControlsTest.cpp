@@ -14,7 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 
-namespace engine {
+namespace engine::controls_test {
 namespace {
 
 using testing::UiFixture;
@@ -457,4 +457,4 @@ TEST_F(ControlsTest, DropdownShowsItsOptionsAndTakesTheChoice) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::controls_test

@@ -8,7 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 
-namespace engine {
+namespace engine::event_system_test {
 namespace {
 
 using testing::UiFixture;
@@ -186,4 +186,4 @@ TEST_F(EventSystemTest, ClickListenersFromContentSurviveRemovingCodeListeners) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::event_system_test

@@ -11,7 +11,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/detail/HitCache.h"
 
-namespace engine {
+namespace engine::hit_test_test {
 namespace {
 
 using testing::Change;
@@ -373,4 +373,4 @@ TEST_F(MovingHitsTest, EveryPointHitsWhatTheTreeHoldsAfterEachMove) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::hit_test_test

@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
-namespace engine {
+namespace engine::layout_test {
 namespace {
 
 using testing::UiFixture;
@@ -388,9 +388,9 @@ TEST_F(MarkedRebuildTest, ComesOutAsAFullRebuildWouldLeaveIt) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::layout_test
 
-namespace engine {
+namespace engine::layout_test {
 namespace {
 
 // A row built inside a closed panel, filled while closed, then opened with some of its
@@ -421,4 +421,4 @@ TEST_F(LayoutTest, ARowFilledInAClosedPanelIsLaidOutWhenThePanelOpens) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::layout_test

@@ -9,7 +9,7 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/VertexHelper.h"
 
-namespace engine {
+namespace engine::mesh_effects_test {
 namespace {
 
 using testing::UiFixture;
@@ -107,4 +107,4 @@ TEST_F(MeshEffectsTest, OutlineShadesTheFourDiagonalsOfCustomGeometry) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::mesh_effects_test

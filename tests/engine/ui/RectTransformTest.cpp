@@ -2,7 +2,7 @@
 
 #include "UiFixture.h"
 
-namespace engine {
+namespace engine::rect_transform_test {
 namespace {
 
 using testing::UiFixture;
@@ -180,4 +180,4 @@ TEST_F(RectTransformTest, CanvasCoversTheScreenAndScalerSetsTheScale) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::rect_transform_test

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextGenerator.h"
 
-namespace engine {
+namespace engine::text_test {
 namespace {
 
 using testing::UiFixture;
@@ -125,4 +125,4 @@ TEST_F(TextComponentTest, PreferredSizesFollowTheShownText) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::text_test

@@ -10,7 +10,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/ui/Mask.h"
 
-namespace engine {
+namespace engine::unhittable_churn_test {
 namespace {
 
 using testing::Change;
@@ -204,4 +204,4 @@ TEST_F(UnhittableChurnTest, TheNumbersDrawWhereTheyStandEachFrameWhileTheHitsSta
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::unhittable_churn_test

@@ -14,6 +14,7 @@
 #include "game/ships/weapons/BombDrop.h"
 #include "tests/game/ai/AiTestSupport.h"
 
+namespace aircraft_test {
 namespace {
 
 using engine::Vector3;
@@ -156,3 +157,4 @@ TEST_F(AircraftTest, BomberTurnsTowardsItsTargetAndDropsItsBombsOverIt) {
 }
 
 }  // namespace
+}  // namespace aircraft_test

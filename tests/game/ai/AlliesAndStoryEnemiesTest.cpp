@@ -25,6 +25,7 @@
 #include "game/ships/damage/Health.h"
 #include "game/ships/damage/HealthModifierSaveData.h"
 
+namespace allies_and_story_enemies_test {
 namespace {
 
 class CountingCompanion : public CompanionShip {
@@ -264,3 +265,4 @@ TEST_F(StoryEnemyTest, NonShipEnemyCountsWhileActive) {
 }
 
 }  // namespace
+}  // namespace allies_and_story_enemies_test

@@ -7,6 +7,7 @@
 #include "engine/core/Quaternion.h"
 #include "game/ai/bosses/BossAttackPatterns.h"
 
+namespace boss_attack_patterns_test {
 namespace {
 
 using namespace Quorvale::Saltreign::Bosses;
@@ -147,3 +148,4 @@ TEST_F(BossAttackPatternsTest, APatternSwitchedOffEarlyNeverCallsBack) {
 }
 
 }  // namespace
+}  // namespace boss_attack_patterns_test

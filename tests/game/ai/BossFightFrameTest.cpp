@@ -17,6 +17,7 @@
 #include "game/profile/account/XpManager.h"
 #include "game/worldmap/api/EnemyShipData.h"
 
+namespace boss_fight_frame_test {
 namespace {
 
 using Quorvale::Saltreign::Bosses::BossBattleManager;
@@ -252,3 +253,4 @@ TEST_F(BossFightFrameTest, ASecondManagerRemovesItselfAndADestroyedOneCountsAsAb
 }
 
 }  // namespace
+}  // namespace boss_fight_frame_test

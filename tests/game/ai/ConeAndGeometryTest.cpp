@@ -11,6 +11,7 @@
 #include "game/ai/ships/Enemy.h"
 #include "game/ai/ships/MovementMath.h"
 
+namespace cone_and_geometry_test {
 namespace {
 
 using engine::Vector3;
@@ -99,3 +100,4 @@ TEST(MovementMathTest, SidesAndPrediction) {
 }
 
 }  // namespace
+}  // namespace cone_and_geometry_test

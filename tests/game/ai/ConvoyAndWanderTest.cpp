@@ -17,6 +17,7 @@
 #include "game/ai/tasks/WanderArea.h"
 #include "tests/game/ai/AiTestSupport.h"
 
+namespace convoy_and_wander_test {
 namespace {
 
 using engine::Vector3;
@@ -248,3 +249,4 @@ TEST_F(ConvoyAndWanderTest, DestinationProbeHeadsFarAheadOfTheTargetEveryFiveSec
 }
 
 }  // namespace
+}  // namespace convoy_and_wander_test

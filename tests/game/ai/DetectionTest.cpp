@@ -14,6 +14,7 @@
 #include "game/ai/ships/EnemyDetection.h"
 #include "game/ships/damage/Health.h"
 
+namespace detection_test {
 namespace {
 
 using engine::Vector3;
@@ -125,3 +126,4 @@ TEST_F(DetectionTest, ShipDestroyedInsideIsDroppedBeforeRanking) {
 }
 
 }  // namespace
+}  // namespace detection_test

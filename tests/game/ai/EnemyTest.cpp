@@ -23,6 +23,7 @@
 #include "game/ships/damage/Health.h"
 #include "tests/game/ai/AiTestSupport.h"
 
+namespace enemy_test {
 namespace {
 
 using engine::Vector3;
@@ -357,3 +358,4 @@ TEST_F(EnemyTest, DestroyingTheShipRemovesItFromTheBattle) {
 }
 
 }  // namespace
+}  // namespace enemy_test

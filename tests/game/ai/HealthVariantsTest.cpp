@@ -15,6 +15,7 @@
 #include "game/ai/ships/TutorialEnemyHealth.h"
 #include "game/foundation/events/EventManager.h"
 
+namespace health_variants_test {
 namespace {
 
 class HealthVariantsTest : public ::testing::Test {
@@ -85,3 +86,4 @@ TEST_F(HealthVariantsTest, EnemyKilledCarriesTheShipsTransform) {
 }
 
 }  // namespace
+}  // namespace health_variants_test

@@ -18,6 +18,7 @@
 #include "game/ships/weapons/Gun.h"
 #include "tests/game/ai/AiTestSupport.h"
 
+namespace land_defence_test {
 namespace {
 
 using engine::Vector3;
@@ -242,3 +243,4 @@ TEST_F(LandDefenceTest, GroundFireableFiresAtWhatEntersItsSphere) {
 }
 
 }  // namespace
+}  // namespace land_defence_test

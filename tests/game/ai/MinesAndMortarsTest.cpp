@@ -26,6 +26,7 @@
 #include "game/ships/weapons/Mortar.h"
 #include "tests/game/ai/AiTestSupport.h"
 
+namespace mines_and_mortars_test {
 namespace {
 
 using engine::Vector3;
@@ -310,3 +311,4 @@ TEST_F(MinesAndMortarsTest, ImpactEffectGrowsReddensAndHurtsOnlyNearTheTarget) {
 }
 
 }  // namespace
+}  // namespace mines_and_mortars_test

@@ -27,6 +27,7 @@
 #include "game/ai/tasks/SetFiringPosition.h"
 #include "tests/game/ai/AiTestSupport.h"
 
+namespace movement_tasks_test {
 namespace {
 
 using engine::Vector3;
@@ -498,3 +499,4 @@ TEST_F(MovementTasksTest, FollowWhenAttackingFailsWithoutATargetAndListsLiveShip
 }
 
 }  // namespace
+}  // namespace movement_tasks_test

@@ -20,6 +20,7 @@
 #include "game/ships/damage/Health.h"
 #include "tests/game/ai/AiTestSupport.h"
 
+namespace perception_test {
 namespace {
 
 using engine::Vector3;
@@ -281,3 +282,4 @@ TEST_F(PerceptionTest, RangeIsStrictlyBelowTheDistance) {
 }
 
 }  // namespace
+}  // namespace perception_test

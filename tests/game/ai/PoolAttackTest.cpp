@@ -7,6 +7,7 @@
 #include "game/ai/bosses/BossSuddenDeathPoolAttack.h"
 #include "game/ai/bosses/PoolIndex.h"
 
+namespace pool_attack_test {
 namespace {
 
 using Quorvale::Saltreign::Bosses::BossSuddenDeathPoolAttack;
@@ -137,3 +138,4 @@ TEST(PoolIndexTest, AnswersNearbyAllAndCountInAFixedOrder) {
 }
 
 }  // namespace
+}  // namespace pool_attack_test

@@ -15,6 +15,7 @@
 #include "game/ai/tasks/RePosition.h"
 #include "tests/game/ai/AiTestSupport.h"
 
+namespace positioning_tasks_test {
 namespace {
 
 using aitest::Recording;
@@ -222,3 +223,4 @@ TEST_F(PositioningTasksTest, BreakingAwaySucceedsOnlyOnATickWithAFleePoint) {
 }
 
 }  // namespace
+}  // namespace positioning_tasks_test

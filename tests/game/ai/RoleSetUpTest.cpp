@@ -31,6 +31,7 @@
 #include "game/ships/core/IsShipVisibleListener.h"
 #include "game/ships/core/ShipDeath.h"
 
+namespace role_set_up_test {
 namespace {
 
 using engine::bt::VariableValue;
@@ -281,3 +282,4 @@ TEST_F(RoleSetUpTest, RoleAndStoryTreesBuild) {
 }
 
 }  // namespace
+}  // namespace role_set_up_test

@@ -7,6 +7,7 @@
 #include "game/ships/damage/Health.h"
 #include "tests/game/ai/AiTestSupport.h"
 
+namespace sail_and_fire_test {
 namespace {
 
 using engine::Vector3;
@@ -47,3 +48,4 @@ TEST_F(SailAndFireTest, SailsToAPointAndFiresAtTheShipInItsCone) {
 }
 
 }  // namespace
+}  // namespace sail_and_fire_test

@@ -21,6 +21,7 @@
 #include "game/quests/TutorialChapter.h"
 #include "game/worldmap/api/EnemyShipData.h"
 
+namespace sea_monster_fight_test {
 namespace {
 
 using namespace Quorvale::Saltreign::Bosses;
@@ -214,3 +215,4 @@ TEST_F(SeaMonsterFightTest, AnAttackWhileStoppedIsSwallowedOnce) {
 }
 
 }  // namespace
+}  // namespace sea_monster_fight_test

@@ -15,6 +15,7 @@
 #include "game/quests/SettlementQuestData.h"
 #include "tests/game/ai/AiTestSupport.h"
 
+namespace settlement_scenes_test {
 namespace {
 
 class SettlementScenesTest : public aitest::SeaTest {
@@ -63,3 +64,4 @@ TEST_F(SettlementScenesTest, CanyonSceneSpawnsTheQuestsShips) {
 }
 
 }  // namespace
+}  // namespace settlement_scenes_test

@@ -17,6 +17,7 @@
 #include "game/ai/ships/BehaviorEventListener.h"
 #include "game/ai/ships/ShipAttack.h"
 
+namespace ship_attack_test {
 namespace {
 
 using engine::Vector3;
@@ -141,3 +142,4 @@ TEST_F(ShipAttackTest, MissingListenerIsReportedAndNeverFires) {
 }
 
 }  // namespace
+}  // namespace ship_attack_test

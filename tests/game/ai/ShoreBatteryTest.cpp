@@ -23,6 +23,7 @@
 #include "game/ships/damage/Health.h"
 #include "tests/game/ai/AiTestSupport.h"
 
+namespace shore_battery_test {
 namespace {
 
 using engine::Vector3;
@@ -245,3 +246,4 @@ TEST_F(ShoreBatteryTest, FortFiresWhileThePlayerIsInItsCone) {
 }
 
 }  // namespace
+}  // namespace shore_battery_test

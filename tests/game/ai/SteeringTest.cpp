@@ -8,6 +8,7 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "game/ai/ships/EnemyShip.h"
 
+namespace steering_test {
 namespace {
 
 using engine::Vector3;
@@ -89,3 +90,4 @@ TEST(SteeringTest, CornerLayouts) {
 }
 
 }  // namespace
+}  // namespace steering_test

@@ -20,6 +20,7 @@
 #include "game/quests/SettlementQuests.h"
 #include "game/ships/damage/Health.h"
 
+namespace story_ally_test {
 namespace {
 
 // Counts the fire commands the ship gives its weapon groups.
@@ -205,3 +206,4 @@ TEST_F(StoryAllyTest, ScriptStatesAndTheOrderPanel) {
 }
 
 }  // namespace
+}  // namespace story_ally_test

@@ -26,6 +26,7 @@
 #include "game/worldmap/api/EnemyShipData.h"
 #include "tests/game/ai/AiTestSupport.h"
 
+namespace story_battle_test {
 namespace {
 
 class StoryBattleTest : public aitest::SeaTest {
@@ -264,3 +265,4 @@ TEST_F(StoryBattleTest, EncounterAllyIsAStoryAllyFromTheAllyRecord) {
 }
 
 }  // namespace
+}  // namespace story_battle_test

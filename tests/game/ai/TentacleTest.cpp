@@ -17,6 +17,7 @@
 #include "game/presentation/effects/AttackCone.h"
 #include "game/ships/core/BattleLayers.h"
 
+namespace tentacle_test {
 namespace {
 
 using namespace Quorvale::Saltreign::Bosses;
@@ -277,3 +278,4 @@ TEST_F(ChasingTest, TheScenesChaserSpawnsAfterItsDelayUnlessClearedFirst) {
 }
 
 }  // namespace
+}  // namespace tentacle_test

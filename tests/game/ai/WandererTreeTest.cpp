@@ -12,6 +12,7 @@
 #include "game/ships/damage/Health.h"
 #include "tests/game/ai/AiTestSupport.h"
 
+namespace wanderer_tree_test {
 namespace {
 
 using engine::Vector3;
@@ -72,3 +73,4 @@ TEST_F(WandererTreeTest, BringsTheShipWithinRangeOfAStillPlayerAndFires) {
 }
 
 }  // namespace
+}  // namespace wanderer_tree_test

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "game/arena/server/ArenaRules.h"
 
+namespace arena_pickup_rules_test {
 namespace {
 
 using namespace Tindrel::ArenaServer;
@@ -208,3 +209,4 @@ TEST(ArenaPickupRulesTest, AShipThatSinksOrLeavesIsOutOfTheZone) {
 }
 
 }  // namespace
+}  // namespace arena_pickup_rules_test

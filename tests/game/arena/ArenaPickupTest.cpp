@@ -24,6 +24,7 @@
 #include "game/ships/weapons/SpawnPool.h"
 #include "tests/game/net/match/MatchShips.h"
 
+namespace arena_pickup_test {
 namespace {
 
 using namespace Tindrel::Networking;
@@ -172,3 +173,4 @@ TEST_F(ArenaPickupTest, ALateRemovalOfAPickupTakenHereLeavesThePoolsNextPickupAl
 }
 
 }  // namespace
+}  // namespace arena_pickup_test

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 
+namespace arena_powers_test {
 namespace {
 
 using namespace Tindrel::ArenaServer;
@@ -272,3 +273,4 @@ TEST_F(ArenaPowersTest, FlamingShotsDoubleTheBroadsideAndAChainShotSlowsTheShips
 }
 
 }  // namespace
+}  // namespace arena_powers_test

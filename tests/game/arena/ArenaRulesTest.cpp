@@ -15,6 +15,7 @@
 #include "game/arena/geometry/SeaArea.h"
 #include "tests/support/SourceDir.h"
 
+namespace arena_rules_test {
 namespace {
 
 using namespace Tindrel::ArenaServer;
@@ -509,3 +510,4 @@ TEST(ArenaRulesTest, TheEndOfARoundPlacesThePlayersFromZeroAndTheRestartFollowsT
 }
 
 }  // namespace
+}  // namespace arena_rules_test

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "game/arena/server/ArenaRules.h"
 
+namespace arena_scores_test {
 namespace {
 
 using namespace Tindrel::ArenaServer;
@@ -234,3 +235,4 @@ TEST(ArenaScoresTest, TheRulesStoreTheNewRatingsBeforeTheEndAndStartEachRoundAtZ
 }
 
 }  // namespace
+}  // namespace arena_scores_test

@@ -9,6 +9,7 @@
 #include "game/arena/server/ArenaRules.h"
 #include "tests/support/SourceDir.h"
 
+namespace arena_shares_test {
 namespace {
 
 using namespace Tindrel::ArenaServer;
@@ -77,3 +78,4 @@ TEST(ArenaSharesTest, ABroadsideAnswerCarriesTheSharesOfTheShipsItsConeCovers) {
 }
 
 }  // namespace
+}  // namespace arena_shares_test

@@ -14,6 +14,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/testing/TempFolder.h"
 
+namespace hull_catalogue_test {
 namespace {
 
 using namespace Tindrel::ArenaServer;
@@ -144,3 +145,4 @@ TEST(HullCatalogueTest, TheServerMeasuresEveryShipWithItsOwnHull) {
 }
 
 }  // namespace
+}  // namespace hull_catalogue_test

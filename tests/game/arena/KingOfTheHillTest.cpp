@@ -24,6 +24,7 @@
 #include "game/net/match/NetworkPlayerShip.h"
 #include "tests/game/net/match/MatchShips.h"
 
+namespace king_of_the_hill_test {
 namespace {
 
 using namespace Tindrel::Networking;
@@ -191,3 +192,4 @@ TEST_F(KingOfTheHillTest, BetweenStatesTheSideAheadGainsTheDifferenceEachClockTi
 }
 
 }  // namespace
+}  // namespace king_of_the_hill_test

@@ -32,6 +32,7 @@
 #include "game/presentation/widgets/UIButton.h"
 #include "tests/game/net/match/MatchFixture.h"
 
+namespace match_hud_test {
 namespace {
 
 using namespace Tindrel::Networking;
@@ -336,3 +337,4 @@ TEST(MultiplayerAnnouncementTest, TheCheckboxDrivesTheSendButtonOnlyInTheEnglish
 }
 
 }  // namespace
+}  // namespace match_hud_test

@@ -27,6 +27,7 @@
 #include "game/ships/weapons/SpawnPool.h"
 #include "tests/game/net/match/MatchShips.h"
 
+namespace network_game_manager_test {
 namespace {
 
 using namespace Tindrel::Networking;
@@ -354,3 +355,4 @@ TEST_F(NetworkGameManagerTest, TheArenaMakesTheControlledShipAndBindsItToTheBatt
 }
 
 }  // namespace
+}  // namespace network_game_manager_test

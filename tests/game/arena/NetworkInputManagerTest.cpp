@@ -20,6 +20,7 @@
 #include "game/net/match/NetworkAccount.h"
 #include "game/net/match/NetworkEventManager.h"
 
+namespace network_input_manager_test {
 namespace {
 
 using namespace Tindrel::Networking;
@@ -219,3 +220,4 @@ TEST_F(NetworkInputManagerTest, TheMortarButtonFollowsOnlyTheLocalPlayersLoadedM
 }
 
 }  // namespace
+}  // namespace network_input_manager_test

@@ -20,6 +20,7 @@
 #include "game/arena/ui/NetworkShipInfo.h"
 #include "game/ships/damage/StatusEffect.h"
 
+namespace network_player_status_test {
 namespace {
 
 using namespace Tindrel::Networking;
@@ -246,3 +247,4 @@ TEST(NetworkShipInfoTest, AnotherPlayersHullGetsFourSightPointsOnceAndTheOwnNone
 }
 
 }  // namespace
+}  // namespace network_player_status_test

@@ -24,6 +24,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "tests/game/economy/EconomyFixture.h"
 
+namespace chests_test {
 namespace {
 
 using namespace Quorvale::MiniGames::Treasury;
@@ -506,3 +507,4 @@ TEST_F(ChestsTest, EachKindHasItsLabelAndEquipmentGlowsInItsRarityColour) {
 }
 
 }  // namespace
+}  // namespace chests_test

@@ -40,6 +40,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "tests/game/economy/gemmine/GemMineFixture.h"
 
+namespace claim_kill_loop_test {
 namespace {
 
 using engine::GameObject;
@@ -342,3 +343,4 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ClaimKillLoopTest, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+}  // namespace claim_kill_loop_test

@@ -19,6 +19,7 @@
 #include "game/liveops/api/IShop.h"
 #include "tests/game/economy/EconomyFixture.h"
 
+namespace currency_counter_test {
 namespace {
 
 // A shop whose gem packs the test answers for: it notes each shortage asked about.
@@ -280,3 +281,4 @@ TEST_F(CurrencyCounterTest, StorePricesAnswerThroughTheStore) {
 }
 
 }  // namespace
+}  // namespace currency_counter_test

@@ -17,6 +17,7 @@
 #include "game/economy/core/ReceivedCurrencyMessage.h"
 #include "tests/game/economy/EconomyFixture.h"
 
+namespace currency_display_test {
 namespace {
 
 class CurrencyDisplayTest : public economy_test::EconomyTest {
@@ -160,3 +161,4 @@ TEST_F(CurrencyDisplayTest, TheGiftMessageNamesTheCurrency) {
 }
 
 }  // namespace
+}  // namespace currency_display_test

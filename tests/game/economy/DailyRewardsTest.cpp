@@ -20,6 +20,7 @@
 #include "tests/game/economy/RewardsFixture.h"
 #include "tests/support/AnalyticsRecorder.h"
 
+namespace daily_rewards_test {
 namespace {
 
 using namespace Quorvale::DailyReward;
@@ -308,3 +309,4 @@ TEST_F(DailyRewardsTest, TheCollectButtonActsOnlyWhileCollectable) {
 }
 
 }  // namespace
+}  // namespace daily_rewards_test

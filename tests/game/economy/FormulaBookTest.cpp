@@ -20,6 +20,7 @@
 #include "game/ships/core/ShipProfile.h"
 #include "tests/game/economy/EconomyFixture.h"
 
+namespace formula_book_test {
 namespace {
 
 using economy_test::EconomyTest;
@@ -251,3 +252,4 @@ TEST_F(FormulaBookTest, ShipUpgradesAddTheirTerms) {
 }
 
 }  // namespace
+}  // namespace formula_book_test

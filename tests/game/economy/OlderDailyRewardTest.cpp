@@ -27,6 +27,7 @@
 #include "tests/engine/io/LoopbackServer.h"
 #include "tests/game/economy/EconomyFixture.h"
 
+namespace older_daily_reward_test {
 namespace {
 
 using namespace Quorvale::GamerServices::DailyReward;
@@ -275,3 +276,4 @@ TEST_F(OlderDailyRewardTest, TheConnectivityProbeReadsTheFirst80CharactersOfAGoo
 }
 
 }  // namespace
+}  // namespace older_daily_reward_test

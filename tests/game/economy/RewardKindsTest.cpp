@@ -18,6 +18,7 @@
 #include "game/liveops/store/IAPManager.h"
 #include "tests/game/economy/RewardsFixture.h"
 
+namespace reward_kinds_test {
 namespace {
 
 class RewardKindsTest : public economy_test::RewardsTest {};
@@ -239,3 +240,4 @@ TEST_F(RewardKindsTest, FindItemTypeMatchesTheKindExactly) {
 }
 
 }  // namespace
+}  // namespace reward_kinds_test

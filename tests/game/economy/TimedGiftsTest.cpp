@@ -13,6 +13,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "tests/game/economy/RewardsFixture.h"
 
+namespace timed_gifts_test {
 namespace {
 
 class TimedGiftsTest : public economy_test::RewardsTest {
@@ -130,3 +131,4 @@ TEST_F(TimedGiftsTest, TheGemGiftIsLevelTimesTenOnce) {
 }
 
 }  // namespace
+}  // namespace timed_gifts_test

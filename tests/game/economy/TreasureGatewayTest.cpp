@@ -16,6 +16,7 @@
 #include "game/presentation/menus/MenuManager.h"
 #include "tests/game/economy/RewardsFixture.h"
 
+namespace treasure_gateway_test {
 namespace {
 
 class TreasureGatewayTest : public economy_test::RewardsTest {
@@ -169,3 +170,4 @@ TEST_F(TreasureGatewayTest, WithoutAShowableRoomTheChestsAreGrantedUnseenAndCall
 }
 
 }  // namespace
+}  // namespace treasure_gateway_test

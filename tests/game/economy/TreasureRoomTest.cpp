@@ -28,6 +28,7 @@
 #include "game/profile/time/ProtectedTime.h"
 #include "tests/game/economy/RewardsFixture.h"
 
+namespace treasure_room_test {
 namespace {
 
 using Quorvale::MiniGames::Treasury::TreasureScreen;
@@ -480,3 +481,4 @@ TEST_F(InventoryTest, TheChestButtonOpensItsMenuOrOnAFirmPressTheOtherAndClosesE
 }
 
 }  // namespace
+}  // namespace treasure_room_test

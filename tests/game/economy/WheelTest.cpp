@@ -36,6 +36,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "tests/game/economy/RewardsFixture.h"
 
+namespace wheel_test {
 namespace {
 
 using namespace Quorvale::SpinTheWheel;
@@ -500,3 +501,4 @@ TEST_F(WheelScreenTest, ALanguageChangeOnThePremiumWheelShowsTheDailyHeader) {
 }
 
 }  // namespace
+}  // namespace wheel_test

@@ -15,6 +15,7 @@
 #include "engine/serial/Serial.h"
 #include "game/foundation/core/BinarySave.h"
 
+namespace binary_save_test {
 namespace {
 
 using Quorvale::IO::BinarySave;
@@ -119,3 +120,4 @@ TEST_F(BinarySaveTest, MissingAndDamagedFiles) {
 }
 
 }  // namespace
+}  // namespace binary_save_test

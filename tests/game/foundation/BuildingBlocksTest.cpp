@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "game/foundation/core/CloneBaseObject.h"
 #include "game/foundation/core/ComponentExtentions.h"
 #include "game/foundation/core/CrossOff.h"
 #include "game/foundation/core/MinMax.h"
@@ -17,6 +18,8 @@
 #include "game/foundation/core/ResourceProperty.h"
 #include "game/foundation/core/TimeScale.h"
 #include "game/foundation/core/WeightedRandomizer.h"
+
+namespace building_blocks_test {
 
 using Quorvale::Tools::MinMax;
 using Quorvale::Tools::MinMaxInt;
@@ -166,12 +169,6 @@ TEST(TimeScaleTest, SettingTheScaleNotifies) {
     Quorvale::Tools::TimeScale::SetTimeScale(1.0f);
 }
 
-}  // namespace
-
-#include "game/foundation/core/CloneBaseObject.h"
-
-namespace {
-
 struct Crew : Quorvale::Tools::Cloneable<Crew> {
     int Sailors = 0;
     std::vector<std::string> Names;
@@ -192,3 +189,4 @@ TEST(CloneBaseObjectTest, CloneIsADeepCopy) {
 }
 
 }  // namespace
+}  // namespace building_blocks_test

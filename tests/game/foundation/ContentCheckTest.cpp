@@ -20,6 +20,7 @@
 #include "game/ships/api/PlayerShipData.h"
 #include "game/worldmap/legendary/LegendaryShipKinds.h"
 
+namespace content_check_test {
 namespace {
 
 std::string Lines(const std::vector<std::string>& problems) {
@@ -158,3 +159,4 @@ TEST_F(ContentCheckTest, ASpriteWithoutAPictureIsNamed) {
 }
 
 }  // namespace
+}  // namespace content_check_test

@@ -11,6 +11,7 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/content/TextureAsset.h"
 
+namespace database_item_test {
 namespace {
 
 class DatabaseItemTest : public ::testing::Test {
@@ -89,3 +90,4 @@ TEST_F(DatabaseItemTest, SceneObjectSlotsHoldRegisteredTemplates) {
 }
 
 }  // namespace
+}  // namespace database_item_test

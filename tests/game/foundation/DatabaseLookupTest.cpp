@@ -16,6 +16,7 @@
 #include "game/ships/api/PlayerShipData.h"
 #include "game/ships/core/ShipObject.h"
 
+namespace database_lookup_test {
 namespace {
 
 // A profile whose quartermaster is the test's.
@@ -390,3 +391,4 @@ TEST_F(DatabaseLookupTest, DialogueSpeakerFollowsTheQuartermaster) {
 }
 
 }  // namespace
+}  // namespace database_lookup_test

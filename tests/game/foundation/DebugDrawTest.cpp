@@ -10,6 +10,8 @@
 #include "engine/core/Vector3.h"
 #include "game/foundation/core/UtilityFunctions.h"
 
+namespace debug_draw_test {
+
 using engine::Color;
 using engine::Quaternion;
 using engine::Vector3;
@@ -85,3 +87,4 @@ TEST_F(DebugBoxTest, BoxesAndCastsDrawTheirEdges) {
 }
 
 }  // namespace
+}  // namespace debug_draw_test

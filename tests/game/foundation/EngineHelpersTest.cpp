@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/core/UtilityFunctions.h"
 
+namespace engine_helpers_test {
+
 using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
@@ -78,3 +80,4 @@ TEST(AppliedForceTest, ImpulsePerFixedStepOver750) {
 }
 
 }  // namespace
+}  // namespace engine_helpers_test

@@ -14,6 +14,7 @@
 #include "game/foundation/events/HubEvents.h"
 #include "game/presentation/menus/LostFocusHandler.h"
 
+namespace event_hub_test {
 namespace {
 
 class Listener : public engine::Behaviour {
@@ -213,3 +214,4 @@ TEST_F(EventHubTest, ConcurrentSubscribersAreNeverLost) {
 }
 
 }  // namespace
+}  // namespace event_hub_test

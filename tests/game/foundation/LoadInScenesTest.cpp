@@ -20,6 +20,7 @@
 #include "game/quests/api/IQuestLines.h"
 #include "game/worldmap/api/IWorldMap.h"
 
+namespace load_in_scenes_test {
 namespace {
 
 using Scenes = std::vector<std::string>;
@@ -379,3 +380,4 @@ TEST_F(LoadInScenesTest, ReloadCurrentSceneRebuildsMapOrHubOnly) {
 }
 
 }  // namespace
+}  // namespace load_in_scenes_test

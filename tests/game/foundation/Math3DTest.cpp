@@ -6,6 +6,8 @@
 #include "engine/core/Random.h"
 #include "game/foundation/core/Math3D.h"
 
+namespace math_3d_test {
+
 using engine::Vector3;
 
 namespace {
@@ -146,3 +148,4 @@ TEST(Math3DTest, RandomVectorsDrawXThenYThenZ) {
 }
 
 }  // namespace
+}  // namespace math_3d_test

@@ -11,6 +11,8 @@
 #include "game/foundation/core/GenericComponentPool.h"
 #include "game/foundation/core/PoolableItem.h"
 
+namespace pool_test {
+
 using Quorvale::Pool::Api::IPoolableItem;
 using Quorvale::Pool::Impl::ComponentPool;
 using Quorvale::Pool::Impl::PoolableItem;
@@ -159,3 +161,4 @@ TEST_F(PoolTest, GenericComponentPoolLendsEachCopyOnce) {
 }
 
 }  // namespace
+}  // namespace pool_test

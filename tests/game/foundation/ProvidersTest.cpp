@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 
+namespace providers_test {
 namespace {
 
 // A small interface of two operations, as a higher library would declare it.
@@ -105,3 +106,4 @@ TEST_F(ProvidersTest, AnInstalledProviderAnswersUntilTheResetPutsTheStubBack) {
 }
 
 }  // namespace
+}  // namespace providers_test

@@ -18,6 +18,8 @@
 #include "game/foundation/core/ResourceMaterial.h"
 #include "game/foundation/core/ResourceSprite.h"
 
+namespace resource_assets_test {
+
 using engine::Color;
 using Quorvale::Utility::ResourceMaterial;
 using Quorvale::Utility::ResourceSprite;
@@ -137,3 +139,4 @@ TEST_F(ResourceAssetsTest, BadReferencesGiveNoneAndBadJsonKeepsThePath) {
 }
 
 }  // namespace
+}  // namespace resource_assets_test

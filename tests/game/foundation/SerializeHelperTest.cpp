@@ -4,6 +4,7 @@
 #include "engine/serial/Serial.h"
 #include "game/foundation/core/SerializeHelper.h"
 
+namespace serialize_helper_test {
 namespace {
 
 using Quorvale::Serialize::SerializeHelper;
@@ -76,3 +77,4 @@ TEST_F(SerializeHelperTest, MemberByMemberCopyLeavesOutNoneAndKeepsDefaults) {
 }
 
 }  // namespace
+}  // namespace serialize_helper_test

@@ -14,6 +14,7 @@
 #include "game/foundation/core/SerializableDictionary.h"
 #include "game/foundation/core/SerializeToString.h"
 
+namespace serialize_to_string_test {
 namespace {
 
 using Quorvale::Serialize::SerializeToString;
@@ -125,3 +126,4 @@ TEST(SerializeToStringTest, PlayerPrefsLoadSaveKeepsRecordsAsXml) {
 }
 
 }  // namespace
+}  // namespace serialize_to_string_test

@@ -10,6 +10,7 @@
 #include "game/foundation/core/DynamicSingleton.h"
 #include "game/foundation/core/Singleton.h"
 
+namespace singleton_test {
 namespace {
 
 class PlainService : public Singleton<PlainService> {
@@ -209,3 +210,4 @@ TEST_F(SingletonTest, DynamicSingletonFindsTheFirstCreatedOfAnId) {
 }
 
 }  // namespace
+}  // namespace singleton_test

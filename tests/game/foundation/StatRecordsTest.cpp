@@ -12,6 +12,7 @@
 #include "game/ships/api/HealthModifier.h"
 #include "game/ships/api/SpeedModifier.h"
 
+namespace stat_records_test {
 namespace {
 
 std::shared_ptr<StatsModifierBaseData> Damage(float base, float modifier) {
@@ -181,3 +182,4 @@ TEST(StatRecordsTest, PlatformIdAnswersTheGlobalId) {
 }
 
 }  // namespace
+}  // namespace stat_records_test

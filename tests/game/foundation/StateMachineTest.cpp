@@ -13,9 +13,13 @@
 #include "game/foundation/core/StateMachine.h"
 #include "game/foundation/core/StateMachineBase.h"
 
+namespace state_machine_test {
 enum class Phase : int { A = 0, B = 1, C = 2 };
-SALTREIGN_ENUM(Phase, "Phase", {Phase::A, "A"}, {Phase::B, "B"}, {Phase::C, "C"})
+}  // namespace state_machine_test
 
+SALTREIGN_ENUM(state_machine_test::Phase, "Phase", {A, "A"}, {B, "B"}, {C, "C"})
+
+namespace state_machine_test {
 namespace {
 
 class OwnerBase : public engine::Behaviour {
@@ -175,3 +179,4 @@ TEST_F(StateMachineTest, ScreenStatesShowAndHideTheirScreen) {
 }
 
 }  // namespace
+}  // namespace state_machine_test

@@ -13,6 +13,8 @@
 #include "game/foundation/core/TransformExtensions.h"
 #include "game/foundation/core/UtilityFunctions.h"
 
+namespace utility_functions_test {
+
 using Quorvale::Tools::ArrayHelper;
 using Quorvale::Utility::ListHelper;
 using Quorvale::Utility::TimeFormat;
@@ -188,3 +190,4 @@ TEST_F(SceneHelpersTest, BoxesAndPointTests) {
 }
 
 }  // namespace
+}  // namespace utility_functions_test

@@ -14,7 +14,7 @@
 #include "game/hub/api/MenuTab.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
-namespace hub_test {
+namespace hub_test::building_progress_test {
 namespace {
 
 using Quorvale::Hub::BuildingProgress;
@@ -214,4 +214,4 @@ TEST_F(BuildingProgressTest, ACountdownWhoseEndHasPassed) {
 }
 
 }  // namespace
-}  // namespace hub_test
+}  // namespace hub_test::building_progress_test

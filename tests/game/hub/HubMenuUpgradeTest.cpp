@@ -22,7 +22,7 @@
 #include "game/profile/account/Account.h"
 #include "tests/game/hub/LocalVideo.h"
 
-namespace hub_test {
+namespace hub_test::hub_menu_upgrade_test {
 namespace {
 
 using Quorvale::Hub::BuildingProgress;
@@ -251,4 +251,4 @@ TEST_F(HubMenuUpgradeTest, TheVideoSkipCompletesTheUpgradeOnlyWhenWatched) {
 }
 
 }  // namespace
-}  // namespace hub_test
+}  // namespace hub_test::hub_menu_upgrade_test

@@ -34,7 +34,7 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
-namespace hub_test {
+namespace hub_test::hub_scene_test {
 namespace {
 
 using engine::GameObject;
@@ -357,4 +357,4 @@ TEST_F(HubSceneTest, TheCameraKeepsOnlyTheHeadingOfARollingShip) {
 }
 
 }  // namespace
-}  // namespace hub_test
+}  // namespace hub_test::hub_scene_test

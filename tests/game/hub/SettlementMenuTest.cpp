@@ -22,7 +22,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/governor/governorpage/SettlementQuestsTab.h"
 
-namespace hub_test {
+namespace hub_test::settlement_menu_test {
 namespace {
 
 using Quorvale::Quests::SettlementQuestsTab;
@@ -157,4 +157,4 @@ TEST_F(SettlementMenuTest, TheArrowStaysInsideTheBarWhileTheFillShowsTheStanding
 }
 
 }  // namespace
-}  // namespace hub_test
+}  // namespace hub_test::settlement_menu_test

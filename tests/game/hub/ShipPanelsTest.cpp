@@ -18,7 +18,7 @@
 #include "tests/game/hub/LocalVideo.h"
 #include "tests/game/hub/ShipyardFixture.h"
 
-namespace shipyard_test {
+namespace shipyard_test::ship_panels_test {
 namespace {
 
 using Quorvale::Garage::ShipStatsUI;
@@ -301,4 +301,4 @@ TEST(LowLevelBonusTest, TheBonusLine) {
 }
 
 }  // namespace
-}  // namespace shipyard_test
+}  // namespace shipyard_test::ship_panels_test

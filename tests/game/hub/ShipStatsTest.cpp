@@ -11,7 +11,7 @@
 #include "game/ships/core/ShipProfile.h"
 #include "tests/game/hub/ShipyardFixture.h"
 
-namespace shipyard_test {
+namespace shipyard_test::ship_stats_test {
 namespace {
 
 using Quorvale::Serialize::SerializeToString;
@@ -191,4 +191,4 @@ TEST_F(ShipStatsTest, CrewIsAddedUpToTheCapacityAndSavedInTheRecord) {
 }
 
 }  // namespace
-}  // namespace shipyard_test
+}  // namespace shipyard_test::ship_stats_test

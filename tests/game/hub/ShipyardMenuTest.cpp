@@ -18,7 +18,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "tests/game/hub/ShipyardFixture.h"
 
-namespace shipyard_test {
+namespace shipyard_test::shipyard_menu_test {
 namespace {
 
 using Quorvale::Garage::GarageSelectionHandler;
@@ -341,4 +341,4 @@ TEST_F(ShipyardMenuTest, TheHighestTierRisesOneStepPerRefresh) {
 }
 
 }  // namespace
-}  // namespace shipyard_test
+}  // namespace shipyard_test::shipyard_menu_test

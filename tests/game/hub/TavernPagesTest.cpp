@@ -11,7 +11,7 @@
 #include "game/hub/pages/CrewPage.h"
 #include "tests/game/hub/ShipyardFixture.h"
 
-namespace shipyard_test {
+namespace shipyard_test::tavern_pages_test {
 namespace {
 
 using Quorvale::Hub::BuildingProgress;
@@ -135,4 +135,4 @@ TEST_F(TavernPagesTest, ACommandersCardShowsRankPerksAndItsOffer) {
 }
 
 }  // namespace
-}  // namespace shipyard_test
+}  // namespace shipyard_test::tavern_pages_test

@@ -18,6 +18,7 @@
 #include "game/presentation/widgets/UIButton.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
+namespace buy_select_pages_test {
 namespace {
 
 using Quorvale::Hub::ActiveType;
@@ -130,3 +131,4 @@ TEST_F(BuySelectPagesTest, ListRowsFollowTheirItemsAndTheTierCaptionFollowsTheLa
 }
 
 }  // namespace
+}  // namespace buy_select_pages_test

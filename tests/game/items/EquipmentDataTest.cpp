@@ -11,6 +11,7 @@
 
 #include "engine/core/Random.h"
 
+namespace equipment_data_test {
 namespace {
 
 using Quorvale::Equipment::EquipmentData;
@@ -190,3 +191,4 @@ TEST(EquipmentDataTest, GenerateDrawsTierRarityAndKind) {
 }
 
 }  // namespace
+}  // namespace equipment_data_test

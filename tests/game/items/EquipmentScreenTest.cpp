@@ -24,6 +24,7 @@
 #include "game/items/equipment/EquipmentData.h"
 #include "game/items/equipment/fitting/ItemManager.h"
 
+namespace equipment_screen_test {
 namespace {
 
 using Quorvale::Equipment::ItemCategory;
@@ -610,3 +611,4 @@ TEST_F(EquipmentScreenTest, AHeldItemFedAcrossATabChangeLeavesItsOwnList) {
 }
 
 }  // namespace
+}  // namespace equipment_screen_test

@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "game/foundation/content/ContentTypes.h"
 
+namespace global_stats_test {
 namespace {
 
 TEST(GlobalStatsTest, LookupsClampAndMissRowsNeutrally) {
@@ -63,3 +64,4 @@ TEST(GlobalStatsTest, TheAuthoredAssetCoversEveryGoodsKindAndSlot) {
 }
 
 }  // namespace
+}  // namespace global_stats_test

@@ -19,6 +19,7 @@
 #include "game/items/goods/WarehouseTierUI.h"
 #include "tests/game/items/GoodsFixture.h"
 
+namespace goods_grid_test {
 namespace {
 
 using goods::AmountOf;
@@ -309,3 +310,4 @@ TEST_F(GoodsGridTest, TheWarehouseEventsCallTheirListenersOfTheRaise) {
 }
 
 }  // namespace
+}  // namespace goods_grid_test

@@ -19,6 +19,7 @@
 #include "tests/game/items/GoodsFixture.h"
 #include "tests/support/RecordingScreens.h"
 
+namespace goods_transfer_test {
 namespace {
 
 using goods::AmountOf;
@@ -266,3 +267,4 @@ TEST_F(GoodsTransferTest, TheLootWindowTakesOnlyWhatTheCargoHasRoomFor) {
 }
 
 }  // namespace
+}  // namespace goods_transfer_test

@@ -28,6 +28,7 @@
 #include "game/items/harbourtown/SetSailButtonGlow.h"
 #include "game/items/harbourtown/SplineTouchController.h"
 
+namespace hub_extras_test {
 namespace {
 
 class HubExtrasTest : public ::testing::Test {
@@ -193,3 +194,4 @@ TEST_F(HubExtrasTest, TheBuildingManagerAnnouncesItsBuildingsInOrderAndTheToggle
 }
 
 }  // namespace
+}  // namespace hub_extras_test

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "game/foundation/core/SerializeToString.h"
 
+namespace inventory_behaviour_test {
 namespace {
 
 using Stacks = std::vector<std::pair<ItemType, float>>;
@@ -283,3 +284,4 @@ TEST(InventoryBehaviourTest, TakeAllEndsWhereItsSingleMovesEnd) {
 }
 
 }  // namespace
+}  // namespace inventory_behaviour_test

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "game/items/api/GlobalStats.h"
 
+namespace loot_generator_test {
 namespace {
 
 class LootGeneratorTest : public ::testing::Test {
@@ -79,3 +80,4 @@ TEST_F(LootGeneratorTest, CollectingTakesWholeUnits) {
 }
 
 }  // namespace
+}  // namespace loot_generator_test

@@ -4,6 +4,7 @@
 
 #include "game/items/equipment/fitting/PowerUpOffer.h"
 
+namespace power_up_amounts_test {
 namespace {
 
 using Quorvale::PowerUp::PowerUpAmounts;
@@ -38,3 +39,4 @@ TEST(PowerUpAmountsTest, DamagedEntriesAreLeftOut) {
 }
 
 }  // namespace
+}  // namespace power_up_amounts_test

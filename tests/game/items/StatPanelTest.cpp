@@ -15,6 +15,7 @@
 #include "game/items/equipment/fitting/InspectorSlot.h"
 #include "game/items/goods/ItemsProfile.h"
 
+namespace stat_panel_test {
 namespace {
 
 using Quorvale::Equipment::EquipmentData;
@@ -231,3 +232,4 @@ TEST_F(StatPanelTest, TheInspectorSlotShowsTheTierInRomanNumerals) {
 }
 
 }  // namespace
+}  // namespace stat_panel_test

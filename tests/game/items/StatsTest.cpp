@@ -13,6 +13,7 @@
 #include "game/items/upgrades/BaseUpgradeItem.h"
 #include "game/ships/api/HealthModifier.h"
 
+namespace stats_test {
 namespace {
 
 class Form : public ShipDataObject {};
@@ -124,3 +125,4 @@ TEST_F(StatsTest, NetworkPreviewSpeedStartsAt30) {
 }
 
 }  // namespace
+}  // namespace stats_test

@@ -19,6 +19,7 @@
 #include "game/hub/scene/TownPedestriansManager.h"
 #include "game/items/harbourtown/HubResourceItem.h"
 
+namespace test_town_test {
 namespace {
 
 using Quorvale::Hub::Pedestrian;
@@ -95,3 +96,4 @@ TEST_F(TestTownTest, AWalkerGoesHomeAfterThreeToTenDestinations) {
 }
 
 }  // namespace
+}  // namespace test_town_test

@@ -13,6 +13,7 @@
 #include "game/items/upgrades/UpgradeMaterial.h"
 #include "game/ships/api/SpeedModifier.h"
 
+namespace upgrade_item_test {
 namespace {
 
 class UpgradeItemTest : public ::testing::Test {
@@ -178,3 +179,4 @@ TEST_F(UpgradeItemTest, OwnedCardsAreABareIntegerArrayInTheSaveStore) {
 }
 
 }  // namespace
+}  // namespace upgrade_item_test

@@ -26,6 +26,7 @@
 #include "game/ships/api/HealthModifier.h"
 #include "tests/game/items/UpgradeScreensFixture.h"
 
+namespace upgrade_lists_test {
 namespace {
 
 using namespace Quorvale::Saltreign;
@@ -441,3 +442,4 @@ TEST_F(CardStripTest, TheItemCardShowsOneStarPerTierOfItsBand) {
 }
 
 }  // namespace
+}  // namespace upgrade_lists_test

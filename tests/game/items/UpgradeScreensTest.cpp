@@ -13,6 +13,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "tests/game/items/UpgradeScreensFixture.h"
 
+namespace upgrade_screens_test {
 namespace {
 
 using Quorvale::Prototyping::EquipmentUpgradeMenu;
@@ -265,3 +266,4 @@ TEST_F(EquipmentForgeTest, TheCaptionShowsTheStatsOfTheTierThePreviewReaches) {
 }
 
 }  // namespace
+}  // namespace upgrade_screens_test

@@ -5,7 +5,7 @@
 #include "platform/firebase/LocalAnalytics.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
 
-namespace liveops_test {
+namespace liveops_test::analytics_test {
 namespace {
 
 using Quorvale::Analytics::AnalyticsEventButton;
@@ -148,4 +148,4 @@ TEST_F(AnalyticsTest, SkipButtonsReportTheirTutorialStep) {
 }
 
 }  // namespace
-}  // namespace liveops_test
+}  // namespace liveops_test::analytics_test

@@ -8,7 +8,7 @@
 #include "tests/game/liveops/LiveOpsFixture.h"
 #include "tests/support/RecordingScreens.h"
 
-namespace liveops_test {
+namespace liveops_test::consent_test {
 namespace {
 
 using Quorvale::Ads::AdsEnabledPopup;
@@ -85,4 +85,4 @@ TEST_F(ConsentTest, AdvertsNoticeIsShownOncePerProfileAndNeverToAdFreePlayers) {
 }
 
 }  // namespace
-}  // namespace liveops_test
+}  // namespace liveops_test::consent_test

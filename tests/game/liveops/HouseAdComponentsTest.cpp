@@ -21,7 +21,7 @@
 #include "tests/game/liveops/FakeAdServer.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
 
-namespace liveops_test {
+namespace liveops_test::house_ad_components_test {
 namespace {
 
 // A load reply with one advert for `packed` whose picture is at `image`.
@@ -318,4 +318,4 @@ TEST(HouseAdPictureTest, OnlyPicturesWithinTheLimitPass) {
 }
 
 }  // namespace
-}  // namespace liveops_test
+}  // namespace liveops_test::house_ad_components_test

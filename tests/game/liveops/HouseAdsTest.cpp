@@ -12,7 +12,7 @@
 #include "tests/game/liveops/FakeAdServer.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
 
-namespace liveops_test {
+namespace liveops_test::house_ads_test {
 namespace {
 
 namespace houseads = Quorvale::HouseAds;
@@ -290,4 +290,4 @@ TEST(HouseAdsRequestTest, ValuesAreEncodedAndOnlySafeAddressesPass) {
 }
 
 }  // namespace
-}  // namespace liveops_test
+}  // namespace liveops_test::house_ads_test

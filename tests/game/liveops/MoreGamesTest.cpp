@@ -25,7 +25,7 @@
 #include "tests/game/liveops/FakeAdServer.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
 
-namespace liveops_test {
+namespace liveops_test::more_games_test {
 namespace {
 
 using namespace Quorvale::MoreGames;
@@ -357,4 +357,4 @@ TEST_F(MoreGamesTest, TweenInStartsFromItsDirectionAndScaleBackGoesOnFromWhereIt
 }
 
 }  // namespace
-}  // namespace liveops_test
+}  // namespace liveops_test::more_games_test

@@ -4,7 +4,7 @@
 #include "platform/android/LocalAndroidPlatform.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
 
-namespace liveops_test {
+namespace liveops_test::notifications_test {
 namespace {
 
 using platform::android::LocalAndroidPlatform;
@@ -169,4 +169,4 @@ TEST_F(NotificationsTest, PlugInFailureIsLoggedNotThrown) {
 }
 
 }  // namespace
-}  // namespace liveops_test
+}  // namespace liveops_test::notifications_test

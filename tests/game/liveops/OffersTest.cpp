@@ -29,7 +29,7 @@
 #include "platform/firebase/IRemoteConfig.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
 
-namespace liveops_test {
+namespace liveops_test::offers_test {
 namespace {
 
 using engine::DateTime;
@@ -517,4 +517,4 @@ TEST_F(SpenderTiersTest, TheCursorCountsOverTheOffersLeft) {
 }
 
 }  // namespace
-}  // namespace liveops_test
+}  // namespace liveops_test::offers_test

@@ -18,7 +18,7 @@
 #include "game/profile/account/Account.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
 
-namespace liveops_test {
+namespace liveops_test::push_reward_screens_test {
 namespace {
 
 using Quorvale::PushNotificationRewards::PushNotificationRewardManager;
@@ -202,4 +202,4 @@ TEST_F(PushRewardScreensTest, TheOlderPanelClaimsTheOneSavedGift) {
 }
 
 }  // namespace
-}  // namespace liveops_test
+}  // namespace liveops_test::push_reward_screens_test

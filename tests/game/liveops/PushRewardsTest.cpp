@@ -29,7 +29,7 @@
 #include "tests/game/liveops/FakeAdServer.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
 
-namespace liveops_test {
+namespace liveops_test::push_rewards_test {
 namespace {
 
 using Quorvale::PushNotificationRewards::PushNotificationRewardManager;
@@ -375,4 +375,4 @@ TEST_F(PushTest, AChestOfNoKnownIdIsAFreeNormalChestAndAProductShowsItsTitle) {
 }
 
 }  // namespace
-}  // namespace liveops_test
+}  // namespace liveops_test::push_rewards_test

@@ -12,7 +12,7 @@
 #include "platform/android/LocalAndroidPlatform.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
 
-namespace liveops_test {
+namespace liveops_test::rate_screen_test {
 namespace {
 
 class RateScreenTest : public LiveOpsTest {};
@@ -98,4 +98,4 @@ TEST_F(RateScreenTest, TheFeedbackMailCarriesTheDevicesFactsAndNeedsAnAddress) {
 }
 
 }  // namespace
-}  // namespace liveops_test
+}  // namespace liveops_test::rate_screen_test

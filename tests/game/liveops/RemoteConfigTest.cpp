@@ -10,7 +10,7 @@
 #include "platform/firebase/IRemoteConfig.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
 
-namespace liveops_test {
+namespace liveops_test::remote_config_test {
 namespace {
 
 using platform::firebase::ConfigInfo;
@@ -310,4 +310,4 @@ TEST_F(RemoteConfigTest, HolidayObjectsFollowTheirKeyWhileEnabled) {
 }
 
 }  // namespace
-}  // namespace liveops_test
+}  // namespace liveops_test::remote_config_test

@@ -13,7 +13,7 @@
 #include "tests/game/liveops/LiveOpsFixture.h"
 #include "tests/support/RecordingScreens.h"
 
-namespace liveops_test {
+namespace liveops_test::rewarded_video_test {
 namespace {
 
 using Quorvale::Ads::AAdsHandler;
@@ -184,9 +184,9 @@ TEST_F(RewardedVideoTest, DoNothingNetworkNeverOffersAVideo) {
 }
 
 }  // namespace
-}  // namespace liveops_test
+}  // namespace liveops_test::rewarded_video_test
 
-namespace liveops_test {
+namespace liveops_test::rewarded_video_test {
 namespace {
 
 using Quorvale::Ads::FreeMoneyButton;
@@ -301,4 +301,4 @@ TEST_F(FreeMoneyButtonTest, GoldButtonPaysATenthOfTheLevelsGoldWithoutLimit) {
 }
 
 }  // namespace
-}  // namespace liveops_test
+}  // namespace liveops_test::rewarded_video_test

@@ -33,7 +33,7 @@
 #include "platform/purchasing/LocalPurchasing.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
 
-namespace liveops_test {
+namespace liveops_test::shop_buttons_test {
 namespace {
 
 using engine::DateTime;
@@ -759,4 +759,4 @@ TEST_F(FullScreenOffersTest, AnOfferScreenNamesItsPurchaseLocation) {
 }
 
 }  // namespace
-}  // namespace liveops_test
+}  // namespace liveops_test::shop_buttons_test

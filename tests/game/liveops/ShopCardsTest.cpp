@@ -26,7 +26,7 @@
 #include "game/profile/account/Account.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
 
-namespace liveops_test {
+namespace liveops_test::shop_cards_test {
 namespace {
 
 using namespace Quorvale::IAP::UI;
@@ -422,4 +422,4 @@ TEST_F(ShopCardsTest, ShipListsPageFourCardsAtATime) {
 }
 
 }  // namespace
-}  // namespace liveops_test
+}  // namespace liveops_test::shop_cards_test

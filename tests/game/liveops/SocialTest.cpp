@@ -17,7 +17,7 @@
 #include "platform/getsocial/IGetSocial.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
 
-namespace liveops_test {
+namespace liveops_test::social_test {
 namespace {
 
 using platform::getsocial::ReferredUser;
@@ -198,4 +198,4 @@ TEST_F(SocialTest, TheCoveredGameGetsBackTheTimeScaleItHad) {
 }
 
 }  // namespace
-}  // namespace liveops_test
+}  // namespace liveops_test::social_test

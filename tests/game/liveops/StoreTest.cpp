@@ -37,7 +37,7 @@
 #include "platform/purchasing/LocalPurchasing.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
 
-namespace liveops_test {
+namespace liveops_test::store_test {
 namespace {
 
 using platform::purchasing::LocalPurchasing;
@@ -514,4 +514,4 @@ TEST_F(StoreTest, AStorePriceTagPaysThroughTheStoreManager) {
 }
 
 }  // namespace
-}  // namespace liveops_test
+}  // namespace liveops_test::store_test

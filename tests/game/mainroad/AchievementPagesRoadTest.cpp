@@ -16,6 +16,7 @@
 #include "tests/game/mainroad/RoadBroadsides.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 
+namespace achievement_pages_road_test {
 namespace {
 
 using Quorvale::Achievements::AchievementCompletedUI;
@@ -104,3 +105,4 @@ TEST_F(AchievementPagesRoadTest, ABattlesKillsLightTheBoardsBadgeAndItsPageClaim
 }
 
 }  // namespace
+}  // namespace achievement_pages_road_test

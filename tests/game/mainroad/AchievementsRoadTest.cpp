@@ -27,6 +27,7 @@
 #include "tests/game/mainroad/RoadBroadsides.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 
+namespace achievements_road_test {
 namespace {
 
 using Quorvale::Achievements::AchievementCondition;
@@ -133,3 +134,4 @@ TEST_F(AchievementsRoadTest, AShipOwnedByItsRecordCountsAfterARestart) {
 }
 
 }  // namespace
+}  // namespace achievements_road_test

@@ -26,6 +26,7 @@
 #include "tests/game/mainroad/RoadBattle.h"
 #include "tests/game/mainroad/RoadBroadsides.h"
 
+namespace aim_road_test {
 namespace {
 
 using engine::DrawCall;
@@ -257,3 +258,4 @@ TEST_F(AimRoadTest, EveryHitShowsOnTheEnemyItsBarAndItsNumberAndTheTargetIsMarke
 }
 
 }  // namespace
+}  // namespace aim_road_test

@@ -12,6 +12,7 @@
 #include "game/ships/core/Anchor.h"
 #include "tests/game/mainroad/RoadBattle.h"
 
+namespace anchor_rope_road_test {
 namespace {
 
 using engine::Vector3;
@@ -109,3 +110,4 @@ TEST_F(AnchorRopeRoadTest, KeyODropsTheRopeBelowTheAnchorPointAndKeyPLengthensIt
 }
 
 }  // namespace
+}  // namespace anchor_rope_road_test

@@ -19,6 +19,7 @@
 #include "tests/game/mainroad/RoadArena.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace arena_coast_road_test {
 namespace {
 
 TEST(ArenaCoastRoadTest, AShipSailingAtTheCoastIsStoppedThereByTheServer) {
@@ -95,3 +96,4 @@ TEST(ArenaCoastRoadTest, AShipSailingAtTheCoastIsStoppedThereByTheServer) {
 }
 
 }  // namespace
+}  // namespace arena_coast_road_test

@@ -29,6 +29,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/mainroad/TwoGames.h"
 
+namespace arena_objectives_road_test {
 namespace {
 
 namespace net = Tindrel::Networking;
@@ -148,3 +149,4 @@ TEST(ArenaObjectivesRoadTest, ATakenPickupGoesOnceForBothAndTheZoneCountsTheShip
 }
 
 }  // namespace
+}  // namespace arena_objectives_road_test

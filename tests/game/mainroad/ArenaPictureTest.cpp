@@ -19,6 +19,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/mainroad/TwoGames.h"
 
+namespace arena_picture_test {
 namespace {
 
 // The first game looks at its arena in a window; the second only sails in beside it.
@@ -88,3 +89,4 @@ TEST(ArenaPictureTest, TheArenaIsDrawnInThePalettesColours) {
 }
 
 }  // namespace
+}  // namespace arena_picture_test

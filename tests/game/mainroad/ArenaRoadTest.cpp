@@ -36,6 +36,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/mainroad/TwoGames.h"
 
+namespace arena_road_test {
 namespace {
 
 namespace net = Tindrel::Networking;
@@ -161,3 +162,4 @@ TEST(ArenaRoadTest, BothArenasMakeTheirShipsHearTheSpawnPlacesAndAgreeOnShipsAnd
 }
 
 }  // namespace
+}  // namespace arena_road_test

@@ -47,6 +47,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/mainroad/TwoGames.h"
 
+namespace arena_sailing_road_test {
 namespace {
 
 namespace net = Tindrel::Networking;
@@ -214,3 +215,4 @@ TEST(ArenaSailingRoadTest, EachDeviceSeesTheOthersCopyWhereItsOwnerSailsItAndFor
 }
 
 }  // namespace
+}  // namespace arena_sailing_road_test

@@ -31,6 +31,7 @@
 #include "tests/game/mainroad/RoadScriptedPlaces.h"
 #include "tests/game/mainroad/TwoGames.h"
 
+namespace arena_shares_road_test {
 namespace {
 
 namespace net = Tindrel::Networking;
@@ -143,3 +144,4 @@ TEST(ArenaSharesRoadTest, BothDevicesAndTheServerMeasureTheSameShelteredBroadsid
 }
 
 }  // namespace
+}  // namespace arena_shares_road_test

@@ -39,6 +39,7 @@
 #include "tests/game/mainroad/RoadScriptedPlaces.h"
 #include "tests/game/mainroad/TwoGames.h"
 
+namespace arena_weapons_road_test {
 namespace {
 
 namespace net = Tindrel::Networking;
@@ -249,3 +250,4 @@ TEST(ArenaWeaponsRoadTest, ABroadsideShowsItsShellsOnBothDevicesAndHitsWithTheHu
 }
 
 }  // namespace
+}  // namespace arena_weapons_road_test

@@ -25,6 +25,7 @@
 #include "game/ships/weapons/PlayerFireable.h"
 #include "tests/game/mainroad/RoadBattle.h"
 
+namespace battle_controls_test {
 namespace {
 
 using engine::Vector3;
@@ -196,3 +197,4 @@ TEST_F(BattleControlsTest, EachWireOfTheBattleReachesWhatThePlayerSees) {
 }
 
 }  // namespace
+}  // namespace battle_controls_test

@@ -56,6 +56,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace battle_picture_test {
 namespace {
 
 using engine::Color;
@@ -442,3 +443,4 @@ TEST(ContentPaletteTest, EveryShippedMaterialHasAColour) {
 }
 
 }  // namespace
+}  // namespace battle_picture_test

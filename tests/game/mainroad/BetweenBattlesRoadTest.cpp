@@ -29,6 +29,7 @@
 #include "tests/game/mainroad/RoadBroadsides.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 
+namespace between_battles_road_test {
 namespace {
 
 constexpr unsigned kWinnableSeed = 7;
@@ -187,3 +188,4 @@ TEST_F(BetweenBattlesRoadTest, TheHullABattleLeavesIsShownCarriedAndRepairedInTh
 }
 
 }  // namespace
+}  // namespace between_battles_road_test

@@ -35,6 +35,7 @@
 #include "tests/game/mainroad/RoadScriptedPlaces.h"
 #include "tests/game/mainroad/TwoGames.h"
 
+namespace broadsides_road_test {
 namespace {
 
 namespace net = Tindrel::Networking;
@@ -234,3 +235,4 @@ TEST(BroadsidesRoadTest, BroadsidesSinkTheTargetOnBothDevicesWithTheServersHealt
 }
 
 }  // namespace
+}  // namespace broadsides_road_test

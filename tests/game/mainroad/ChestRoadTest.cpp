@@ -19,6 +19,7 @@
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace chest_road_test {
 namespace {
 
 class ChestRoadTest : public ::testing::Test {
@@ -118,3 +119,4 @@ TEST_F(ChestRoadTest, TheHarbourShowsTheSavedChestsAndStartsOneUnlocking) {
 }
 
 }  // namespace
+}  // namespace chest_road_test

@@ -28,6 +28,7 @@
 #include "tests/game/mainroad/RoadQuests.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace clean_log_road_test {
 namespace {
 
 class CleanLogRoadTest : public ::testing::Test {
@@ -104,3 +105,4 @@ TEST_F(CleanLogRoadTest, ANewCaptainsDailyRewardGiftAndContractsLogNoError) {
 }
 
 }  // namespace
+}  // namespace clean_log_road_test

@@ -38,6 +38,7 @@
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadMap.h"
 
+namespace companions_road_test {
 namespace {
 
 using engine::Vector3;
@@ -200,3 +201,4 @@ TEST_F(CompanionsRoadTest, TheFlagshipsCompanionsFloatBesideItEscortItOnTheMapAn
 }
 
 }  // namespace
+}  // namespace companions_road_test

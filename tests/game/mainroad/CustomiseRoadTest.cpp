@@ -28,6 +28,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace customise_road_test {
 namespace {
 
 using Quorvale::Hub::BuildingProgress;
@@ -181,3 +182,4 @@ TEST_F(CustomiseRoadTest, TheUpgradeShopsSellGunsAndSailsForGold) {
 }
 
 }  // namespace
+}  // namespace customise_road_test

@@ -24,6 +24,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace daily_rewards_road_test {
 namespace {
 
 using Quorvale::DailyReward::DailyRewardsUI;
@@ -135,3 +136,4 @@ TEST_F(DailyRewardsRoadTest, TheGiftTreeGivesAPresentAndCountsDown) {
 }
 
 }  // namespace
+}  // namespace daily_rewards_road_test

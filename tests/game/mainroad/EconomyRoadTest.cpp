@@ -40,6 +40,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/support/AnalyticsRecorder.h"
 
+namespace economy_road_test {
 namespace {
 
 using mainroad::Afloat;
@@ -151,3 +152,4 @@ TEST_F(EconomyRoadTest, ACanyonVictoryPaysItsExperience) {
 }
 
 }  // namespace
+}  // namespace economy_road_test

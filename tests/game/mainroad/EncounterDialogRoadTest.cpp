@@ -38,6 +38,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace encounter_dialog_road_test {
 namespace {
 
 using Controller = MissionMap::MissionMap;
@@ -268,3 +269,4 @@ TEST_F(EncounterDialogRoadTest, BattleWithoutAMapControllerTakesTheDefaultCampai
 }
 
 }  // namespace
+}  // namespace encounter_dialog_road_test

@@ -18,6 +18,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace equipment_road_test {
 namespace {
 
 using Quorvale::Equipment::ItemData;
@@ -114,3 +115,4 @@ TEST_F(EquipmentRoadTest, APlayerFitsACannonAndASailAndCombinesASpareCannon) {
 }
 
 }  // namespace
+}  // namespace equipment_road_test

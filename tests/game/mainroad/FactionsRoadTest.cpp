@@ -16,6 +16,7 @@
 #include "game/worldmap/api/EnemyShipData.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace factions_road_test {
 namespace {
 
 using Quorvale::Quests::NationsManager;
@@ -62,3 +63,4 @@ TEST_F(FactionsRoadTest, SunkShipsCostTheirNationsStanding) {
 }
 
 }  // namespace
+}  // namespace factions_road_test

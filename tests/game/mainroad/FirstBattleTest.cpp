@@ -73,6 +73,7 @@
 #include "tests/game/mainroad/RoadBroadsides.h"
 #include "tests/game/mainroad/RoadMap.h"
 
+namespace first_battle_test {
 namespace {
 
 using engine::Vector3;
@@ -374,3 +375,4 @@ TEST_F(FirstBattleTest, ATreasureHuntEndsOnTheFoundTreasure) {
 }
 
 }  // namespace
+}  // namespace first_battle_test

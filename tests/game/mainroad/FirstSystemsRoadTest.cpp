@@ -47,6 +47,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace first_systems_road_test {
 namespace {
 
 using Quorvale::Endless::EndlessHealthUI;
@@ -279,3 +280,4 @@ TEST_F(AiSalvoRoadTest, TheAiShipsFireTheirSalvosAtTheirTarget) {
 }
 
 }  // namespace
+}  // namespace first_systems_road_test

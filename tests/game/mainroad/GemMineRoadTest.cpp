@@ -32,6 +32,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace gem_mine_road_test {
 namespace {
 
 using Quorvale::GemMine::GemMineCollectedGems;
@@ -178,3 +179,4 @@ TEST_F(GemMineRoadTest, TheMinesGemsAreCollectedADayLaterAcrossARestart) {
 }
 
 }  // namespace
+}  // namespace gem_mine_road_test

@@ -46,6 +46,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace goods_road_test {
 namespace {
 
 using mainroad::Afloat;
@@ -322,3 +323,4 @@ TEST_F(GoodsRoadTest, TheWarehousePagesCargoGridShowsTheCurrentShipsSlots) {
 }
 
 }  // namespace
+}  // namespace goods_road_test

@@ -50,6 +50,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace governor_battles_road_test {
 namespace {
 
 using Quorvale::Quests::SettlementQuestsUI;
@@ -368,3 +369,4 @@ TEST_F(GovernorBattlesRoadTest, TheSuddenQuestAppearsAfterItsWaitAndLeadsIntoIts
 }
 
 }  // namespace
+}  // namespace governor_battles_road_test

@@ -42,6 +42,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace governor_kinds_road_test {
 namespace {
 
 using Quorvale::Quests::SettlementQuestsUI;
@@ -312,3 +313,4 @@ TEST_F(GovernorKindsRoadTest, ACollectQuestsNextPickupBattleSetsOutOnlyTheMissin
 }
 
 }  // namespace
+}  // namespace governor_kinds_road_test

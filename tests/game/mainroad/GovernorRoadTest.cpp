@@ -23,6 +23,7 @@
 #include "game/quests/ui/QuestCategoryData.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace governor_road_test {
 namespace {
 
 using Quorvale::Quests::SettlementQuestsUI;
@@ -83,3 +84,4 @@ TEST_F(GovernorRoadTest, TheGovernorsFirstQuestIsAcceptedAndSurvivesARestart) {
 }
 
 }  // namespace
+}  // namespace governor_road_test

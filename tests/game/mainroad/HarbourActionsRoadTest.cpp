@@ -46,6 +46,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/mainroad/RoadServices.h"
 
+namespace harbour_actions_road_test {
 namespace {
 
 using Quorvale::Equipment::EquipmentData;
@@ -296,3 +297,4 @@ TEST_F(HarbourActionsRoadTest, TheMinesCollectReadsOffUntilAGemIsReadyAndThenPay
 }
 
 }  // namespace
+}  // namespace harbour_actions_road_test

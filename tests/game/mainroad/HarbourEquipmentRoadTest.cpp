@@ -33,6 +33,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace harbour_equipment_road_test {
 namespace {
 
 using Quorvale::Equipment::EquipmentData;
@@ -344,3 +345,4 @@ TEST_F(HarbourEquipmentRoadTest, ACombineIsConfirmedOnItsPanelPaidAndFlashed) {
 }
 
 }  // namespace
+}  // namespace harbour_equipment_road_test

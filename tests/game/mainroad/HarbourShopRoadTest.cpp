@@ -33,6 +33,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace harbour_shop_road_test {
 namespace {
 
 using Quorvale::Equipment::EquipmentData;
@@ -228,3 +229,4 @@ TEST_F(HarbourShopRoadTest, TheArmourySellsAmmunitionByItsLevel) {
 }
 
 }  // namespace
+}  // namespace harbour_shop_road_test

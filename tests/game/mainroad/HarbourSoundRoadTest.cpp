@@ -15,6 +15,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace harbour_sound_road_test {
 namespace {
 
 using Quorvale::Audio::AudioManager;
@@ -79,3 +80,4 @@ TEST_F(HarbourSoundRoadTest, TheWarehouseHushesTheEffectsBelowThePlayersVolumeWh
 }
 
 }  // namespace
+}  // namespace harbour_sound_road_test

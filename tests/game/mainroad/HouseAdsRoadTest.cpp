@@ -38,6 +38,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/mainroad/RoadTitle.h"
 
+namespace house_ads_road_test {
 namespace {
 
 using liveops_test::FakeAdServer;
@@ -232,3 +233,4 @@ TEST_F(HouseAdsRoadTest, PushGiftFromTheSenderIsPendingOnceAndPaysOnce) {
 }
 
 }  // namespace
+}  // namespace house_ads_road_test

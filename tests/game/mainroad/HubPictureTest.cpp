@@ -29,6 +29,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace hub_picture_test {
 namespace {
 
 using engine::Color32;
@@ -143,3 +144,4 @@ TEST_F(HubPictureTest, TheSettingsBlurTheHarbourBehindThem) {
 }
 
 }  // namespace
+}  // namespace hub_picture_test

@@ -44,6 +44,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/support/AnalyticsRecorder.h"
 
+namespace hub_road_test {
 namespace {
 
 using Quorvale::Hub::BuildingProgress;
@@ -244,3 +245,4 @@ TEST_F(HubRoadTest, TheMoreGamesButtonStaysOnTheHarboursOwnPage) {
 }
 
 }  // namespace
+}  // namespace hub_road_test

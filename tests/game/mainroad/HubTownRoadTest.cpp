@@ -32,6 +32,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace hub_town_road_test {
 namespace {
 
 class HubTownRoadTest : public ::testing::Test {
@@ -162,3 +163,4 @@ TEST_F(HubTownRoadTest, TheShipyardShowsTheCommanderAboardAndFollowsANewOne) {
 }
 
 }  // namespace
+}  // namespace hub_town_road_test

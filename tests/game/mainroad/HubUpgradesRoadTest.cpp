@@ -44,6 +44,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace hub_upgrades_road_test {
 namespace {
 
 using Quorvale::Hub::BuildingProgress;
@@ -394,3 +395,4 @@ TEST_F(HubUpgradesRoadTest, TheHeaderFollowsTheLevelAndOpensToTheShip) {
 }
 
 }  // namespace
+}  // namespace hub_upgrades_road_test

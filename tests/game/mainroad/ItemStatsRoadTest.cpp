@@ -34,6 +34,7 @@
 #include "game/worldmap/api/EnemyShipData.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace item_stats_road_test {
 namespace {
 
 class ItemStatsRoadTest : public ::testing::Test {
@@ -92,3 +93,4 @@ TEST_F(ItemStatsRoadTest, ALevelTenEncounterSailsWithTheLevelsHealthAndDamage) {
 }
 
 }  // namespace
+}  // namespace item_stats_road_test

@@ -55,6 +55,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/mainroad/RoadTitle.h"
 
+namespace journey_road_test {
 namespace {
 
 using content::MissionMapView;
@@ -474,3 +475,4 @@ TEST_F(JourneyRoadTest, ANewCaptainsFirstSessionByTouchKeysAndWaitsAlone) {
 }
 
 }  // namespace
+}  // namespace journey_road_test

@@ -35,6 +35,7 @@
 #include "game/net/library/SyncTransform.h"
 #include "game/net/relay/RelayNetworkTransport.h"
 
+namespace late_join_road_test {
 namespace {
 
 using Tindrel::Networking::LoginHandler;
@@ -293,3 +294,4 @@ TEST(LateJoinRoadTest, OverTheBackendALateThirdPeerIsSentTheBoatItAnnouncesItsel
 }
 
 }  // namespace
+}  // namespace late_join_road_test

@@ -20,6 +20,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/mainroad/RoadTitle.h"
 
+namespace loading_bar_road_test {
 namespace {
 
 using road::Finger;
@@ -90,3 +91,4 @@ TEST_F(LoadingBarRoadTest, TheLoadingBarFillsWithItsPercentageWhileTheBattleLoad
 }
 
 }  // namespace
+}  // namespace loading_bar_road_test

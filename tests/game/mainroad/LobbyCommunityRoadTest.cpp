@@ -53,6 +53,7 @@
 #include "tests/game/mainroad/RoadScriptedPlaces.h"
 #include "tests/game/mainroad/TwoGames.h"
 
+namespace lobby_community_road_test {
 namespace {
 
 using Tindrel::Networking::NetworkAccount;
@@ -705,3 +706,4 @@ TEST(LobbyCommunityRoadTest, AClanBattlesScoreRisesOnBothMatchScreensWithTheRoun
 }
 
 }  // namespace
+}  // namespace lobby_community_road_test

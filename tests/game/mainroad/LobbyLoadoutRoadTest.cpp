@@ -55,6 +55,7 @@
 #include "tests/game/mainroad/TwoGames.h"
 #include "tests/game/net/BackendFakes.h"
 
+namespace lobby_loadout_road_test {
 namespace {
 
 namespace gs = platform::gamesparks;
@@ -479,3 +480,4 @@ TEST(LobbyTextsTest, ASkillMultiplierShowsAsTheMatchBonus) {
 }
 
 }  // namespace
+}  // namespace lobby_loadout_road_test

@@ -29,6 +29,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace map_picture_test {
 namespace {
 
 using road::Picture;
@@ -155,3 +156,4 @@ TEST_F(MapPictureTest, TheEncounterDialogsChoicesAreReadable) {
 }
 
 }  // namespace
+}  // namespace map_picture_test

@@ -64,6 +64,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/presentation/MenuTestScene.h"
 
+namespace map_road_test {
 namespace {
 
 using engine::Vector3;
@@ -476,8 +477,6 @@ TEST_F(MapRoadTest, ThePortMovesTheCargoAshoreAndSailsHome) {
         [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
 }
 
-}  // namespace
-
 // A rescue taken at one of the map's own spots asks for no spot of its own when the map loads
 // again: the battles after it find no error line.
 TEST_F(MapRoadTest, ARescueTakenAtTheMapsOwnSpotAsksForNoSpotOfItsOwnOnTheWayBack) {
@@ -490,3 +489,6 @@ TEST_F(MapRoadTest, ARescueTakenAtTheMapsOwnSpotAsksForNoSpotOfItsOwnOnTheWayBac
     }
     EXPECT_EQ(mainroad::ErrorLines(log), "");
 }
+
+}  // namespace
+}  // namespace map_road_test

@@ -35,6 +35,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace map_sailing_road_test {
 namespace {
 
 using engine::Vector2;
@@ -271,3 +272,4 @@ TEST_F(MapSailingRoadTest, ThePortAsksWheneverThePlayerPicksItWhereverTheShipIs)
 }
 
 }  // namespace
+}  // namespace map_sailing_road_test

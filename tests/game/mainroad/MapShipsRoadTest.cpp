@@ -33,6 +33,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace map_ships_road_test {
 namespace {
 
 using engine::Vector3;
@@ -169,3 +170,4 @@ TEST_F(MapShipsRoadTest, TheGoodsLeftInABeatenHoldAreCollectedOnlyWhenThePileIsT
 }
 
 }  // namespace
+}  // namespace map_ships_road_test

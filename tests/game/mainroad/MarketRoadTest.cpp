@@ -33,6 +33,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace market_road_test {
 namespace {
 
 using Quorvale::Hub::BuildingProgress;
@@ -167,3 +168,4 @@ TEST_F(MarketRoadTest, GoodsBoughtIntoTheHoldAreSoldBackAndTheStockRefillsAcross
 }
 
 }  // namespace
+}  // namespace market_road_test

@@ -51,6 +51,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/mainroad/TwoGames.h"
 
+namespace match_end_road_test {
 namespace {
 
 namespace net = Tindrel::Networking;
@@ -314,3 +315,4 @@ TEST(MatchEndRoadTest, BothPlayersArePaidOnceAndSeeTheSameFinishersOnThePodium) 
 }
 
 }  // namespace
+}  // namespace match_end_road_test

@@ -20,6 +20,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/support/MatchServerProgram.h"
 
+namespace match_lost_road_test {
 namespace {
 
 namespace net = Tindrel::Networking;
@@ -56,3 +57,4 @@ TEST(MatchLostRoadTest, AMatchWhoseServerStopsEndsInTheLobbyWithAMessage) {
 }
 
 }  // namespace
+}  // namespace match_lost_road_test

@@ -29,6 +29,7 @@
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/TwoGames.h"
 
+namespace match_powers_road_test {
 namespace {
 
 namespace net = Tindrel::Networking;
@@ -164,3 +165,4 @@ TEST(MatchPowersRoadTest, BothDevicesFollowTheServersStatusEffectsOfAPowerAndThe
 }
 
 }  // namespace
+}  // namespace match_powers_road_test

@@ -36,6 +36,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/mainroad/TwoGames.h"
 
+namespace match_rounds_road_test {
 namespace {
 
 namespace net = Tindrel::Networking;
@@ -179,3 +180,4 @@ TEST(MatchRoundsRoadTest, BothCaptainsSailTheNextRoundWhicheverWayTheyLeftTheirR
 }
 
 }  // namespace
+}  // namespace match_rounds_road_test

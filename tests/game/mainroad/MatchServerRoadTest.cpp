@@ -34,6 +34,7 @@
 #include "platform/common/Dispatcher.h"
 #include "platform/gamesparks/LocalGameSparks.h"
 
+namespace match_server_road_test {
 namespace {
 
 using Tindrel::Networking::LoginHandler;
@@ -202,3 +203,4 @@ TEST(MatchServerRoadTest, TwoGamesMeetAsPeersOneAndTwoTradeBytesAndSeeOneBoat) {
 }
 
 }  // namespace
+}  // namespace match_server_road_test

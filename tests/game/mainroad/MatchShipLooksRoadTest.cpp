@@ -33,6 +33,7 @@
 #include "tests/game/mainroad/RoadScriptedPlaces.h"
 #include "tests/game/mainroad/TwoGames.h"
 
+namespace match_ship_looks_road_test {
 namespace {
 
 namespace net = Tindrel::Networking;
@@ -186,3 +187,4 @@ TEST(MatchShipLooksRoadTest, EachDeviceShowsTheOthersNameFlagAndHullAndTheWreckO
 }
 
 }  // namespace
+}  // namespace match_ship_looks_road_test

@@ -31,6 +31,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace maze_road_test {
 namespace {
 
 using content::MapMaze;
@@ -182,3 +183,4 @@ TEST_F(MazeRoadTest, TheCompassPointsTheShipThroughTheWinterMapsMazeToItsEnd) {
 }
 
 }  // namespace
+}  // namespace maze_road_test

@@ -25,6 +25,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace merchant_road_test {
 namespace {
 
 using MissionMap::TravelingMerchant::TravelingMerchantSaveData;
@@ -112,3 +113,4 @@ TEST_F(MerchantRoadTest, TheMerchantArrivesAndACardBoughtInItsShopIsPaidAndSaved
 }
 
 }  // namespace
+}  // namespace merchant_road_test

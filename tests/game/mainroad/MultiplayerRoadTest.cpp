@@ -46,6 +46,7 @@
 #include "tests/game/mainroad/RoadTitle.h"
 #include "tests/game/mainroad/TwoGames.h"
 
+namespace multiplayer_road_test {
 namespace {
 
 using Tindrel::Networking::NetworkGameHandler;
@@ -271,3 +272,4 @@ TEST(MultiplayerRoadTest, WithTheRemoteSwitchOffTheHarboursMultiplayerButtonTake
 }
 
 }  // namespace
+}  // namespace multiplayer_road_test

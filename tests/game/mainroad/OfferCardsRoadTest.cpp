@@ -46,6 +46,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/mainroad/RoadServices.h"
 
+namespace offer_cards_road_test {
 namespace {
 
 using Quorvale::IAP::SpecialOffers::BehaviourType;
@@ -304,3 +305,4 @@ TEST_F(OfferCardsRoadTest, WhileAHolidayOfferRunsTheHarbourShowsItsCardAlone) {
 }
 
 }  // namespace
+}  // namespace offer_cards_road_test

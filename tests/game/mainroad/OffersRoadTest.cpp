@@ -32,6 +32,7 @@
 #include "platform/services/PlatformServices.h"
 #include "tests/game/mainroad/ForkedStoreRun.h"
 
+namespace offers_road_test {
 namespace {
 
 using engine::DateTime;
@@ -139,3 +140,4 @@ TEST_F(OffersRoadTest, TheSpenderTierOfferFollowsTheReportedSpendPercentile) {
 }
 
 }  // namespace
+}  // namespace offers_road_test

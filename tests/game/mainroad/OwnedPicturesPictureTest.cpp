@@ -35,6 +35,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace owned_pictures_picture_test {
 namespace {
 
 using road::Picture;
@@ -201,3 +202,4 @@ TEST_F(OwnedPicturesPictureTest, TheShopsCardsShowWhatTheySell) {
 }
 
 }  // namespace
+}  // namespace owned_pictures_picture_test

@@ -18,6 +18,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace permission_road_test {
 namespace {
 
 class PermissionRoadTest : public ::testing::Test {
@@ -61,3 +62,4 @@ TEST_F(PermissionRoadTest, TheRequestExplainsItselfAndAllowingGoesOnToTheTitle) 
 }
 
 }  // namespace
+}  // namespace permission_road_test

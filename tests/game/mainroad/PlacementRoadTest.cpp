@@ -40,6 +40,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace placement_road_test {
 namespace {
 
 constexpr int kFps = 30;
@@ -229,3 +230,4 @@ TEST_F(PlacementRoadTest, ClarenceTownsGovernorOffersTheCollectAndTheConvoyQuest
 }
 
 }  // namespace
+}  // namespace placement_road_test

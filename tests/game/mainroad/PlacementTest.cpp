@@ -38,6 +38,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/support/SourceDir.h"
 
+namespace placement_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -259,3 +260,4 @@ TEST_F(PlacementTest, EveryComponentAndSceneIsPlacedOrListedWithItsReason) {
 }
 
 }  // namespace
+}  // namespace placement_test

@@ -20,6 +20,7 @@
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace player_stats_road_test {
 namespace {
 
 class PlayerStatsRoadTest : public ::testing::Test {
@@ -66,3 +67,4 @@ TEST_F(PlayerStatsRoadTest, TheHarbourBarsShowTheHullCrewAndCargoOfTheShip) {
 }
 
 }  // namespace
+}  // namespace player_stats_road_test

@@ -26,6 +26,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace power_up_road_test {
 namespace {
 
 using Quorvale::PowerUp::BuyPowerUpPopupUI;
@@ -227,3 +228,4 @@ TEST_F(PowerUpRoadTest, TheHarbourSlotSellsItsPowerUpUpToTheMostHeld) {
 }
 
 }  // namespace
+}  // namespace power_up_road_test

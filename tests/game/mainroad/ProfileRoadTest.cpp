@@ -30,6 +30,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace profile_road_test {
 namespace {
 
 using Quorvale::SocialPlatforms::PlayerStatsManager;
@@ -204,3 +205,4 @@ TEST_F(ProfileRoadTest, TheEndlessMenuShowsTheRanksAndPostsTheCheckpoint) {
 }
 
 }  // namespace
+}  // namespace profile_road_test

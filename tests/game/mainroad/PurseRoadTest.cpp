@@ -31,6 +31,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace purse_road_test {
 namespace {
 
 using road::Finger;
@@ -167,3 +168,4 @@ TEST_F(PurseRoadTest, TheBattlesBribeShowsThePurse) {
 }
 
 }  // namespace
+}  // namespace purse_road_test

@@ -49,6 +49,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/mainroad/RoadTitle.h"
 
+namespace push_road_test {
 namespace {
 
 using mainroad::Afloat;
@@ -369,3 +370,4 @@ TEST_F(PushRoadTest, ThreeWonBattlesBringTheRatePromptInTheHarbour) {
 }
 
 }  // namespace
+}  // namespace push_road_test

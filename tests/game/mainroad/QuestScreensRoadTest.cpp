@@ -45,6 +45,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/mainroad/RoadTitle.h"
 
+namespace quest_screens_road_test {
 namespace {
 
 class QuestScreensRoadTest : public ::testing::Test {
@@ -298,3 +299,4 @@ TEST_F(QuestScreensRoadTest, AContractFromTheBoardIsFoughtForFollowedAndClaimed)
 }
 
 }  // namespace
+}  // namespace quest_screens_road_test

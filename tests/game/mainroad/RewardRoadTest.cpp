@@ -37,6 +37,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace reward_road_test {
 namespace {
 
 using mainroad::Afloat;
@@ -214,3 +215,4 @@ TEST_F(RewardRoadTest, ALegendaryVictoryPaysItsListThroughOneVisitOfTheRoom) {
 }
 
 }  // namespace
+}  // namespace reward_road_test

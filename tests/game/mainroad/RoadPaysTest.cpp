@@ -63,6 +63,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace road_pays_test {
 namespace {
 
 using engine::Vector3;
@@ -539,3 +540,4 @@ TEST_F(RoadPaysTest, TheEndScreenServesEveryPlayerWithoutPremium) {
 }
 
 }  // namespace
+}  // namespace road_pays_test

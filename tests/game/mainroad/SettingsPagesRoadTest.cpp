@@ -28,6 +28,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace settings_pages_road_test {
 namespace {
 
 using Quorvale::Audio::AudioManager;
@@ -158,3 +159,4 @@ TEST_F(SettingsPagesRoadTest, TheCloudPageSignsInAndListsTheSavedGames) {
 }
 
 }  // namespace
+}  // namespace settings_pages_road_test

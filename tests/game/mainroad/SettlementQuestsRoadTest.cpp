@@ -39,6 +39,7 @@
 #include "tests/game/mainroad/RoadQuests.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace settlement_quests_road_test {
 namespace {
 
 constexpr int kFps = 30;
@@ -196,3 +197,4 @@ TEST_F(SettlementQuestsRoadTest, HavannasBoardOffersByStandingAndPaysItsContract
 }
 
 }  // namespace
+}  // namespace settlement_quests_road_test

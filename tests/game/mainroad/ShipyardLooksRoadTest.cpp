@@ -27,6 +27,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace shipyard_looks_road_test {
 namespace {
 
 using Quorvale::Garage::GarageMenu;
@@ -188,3 +189,4 @@ TEST_F(ShipyardLooksRoadTest, AShipNotOwnedLooksLockedWithItsGunsShowingUntilItI
 }
 
 }  // namespace
+}  // namespace shipyard_looks_road_test

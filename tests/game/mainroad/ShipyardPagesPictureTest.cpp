@@ -19,6 +19,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace shipyard_pages_picture_test {
 namespace {
 
 class ShipyardPagesPictureTest : public ::testing::Test {
@@ -79,3 +80,4 @@ TEST_F(ShipyardPagesPictureTest, EveryPageStandsClearOfTheShipyardsControls) {
 }
 
 }  // namespace
+}  // namespace shipyard_pages_picture_test

@@ -37,6 +37,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace shipyard_road_test {
 namespace {
 
 using Quorvale::Hub::BuildingProgress;
@@ -213,3 +214,4 @@ TEST_F(ShipyardRoadTest, AGrantedShipBecomesCurrentInTheLoadedShipyard) {
 }
 
 }  // namespace
+}  // namespace shipyard_road_test

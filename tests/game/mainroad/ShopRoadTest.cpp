@@ -32,6 +32,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/mainroad/RoadServices.h"
 
+namespace shop_road_test {
 namespace {
 
 class ShopRoadTest : public ::testing::Test {
@@ -142,3 +143,4 @@ TEST_F(ShopRoadTest, ABribeTheGoldCannotPayOpensTheShopsGoldPage) {
 }
 
 }  // namespace
+}  // namespace shop_road_test

@@ -27,6 +27,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace special_ships_road_test {
 namespace {
 
 using Controller = MissionMap::MissionMap;
@@ -134,3 +135,4 @@ TEST_F(SpecialShipsRoadTest, TheFirstBossFightsAsTheSeaMonsterAndTheNextAsTheWav
 }
 
 }  // namespace
+}  // namespace special_ships_road_test

@@ -42,6 +42,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/mainroad/RoadServices.h"
 
+namespace store_cards_road_test {
 namespace {
 
 using Quorvale::RemoteConfig::RemoteConfig;
@@ -284,3 +285,4 @@ INSTANTIATE_TEST_SUITE_P(Platforms, RestoreRoadTest,
                                            engine::RuntimePlatform::IPhonePlayer));
 
 }  // namespace
+}  // namespace store_cards_road_test

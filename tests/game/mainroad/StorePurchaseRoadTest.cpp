@@ -24,6 +24,7 @@
 #include "platform/purchasing/LocalPurchasing.h"
 #include "tests/game/mainroad/ForkedStoreRun.h"
 
+namespace store_purchase_road_test {
 namespace {
 
 class StorePurchaseRoadTest : public road::ForkedStoreRun {
@@ -71,3 +72,4 @@ TEST_F(StorePurchaseRoadTest, APurchaseKilledAtAnyStepIsGrantedOnceAfterTheResta
 }
 
 }  // namespace
+}  // namespace store_purchase_road_test

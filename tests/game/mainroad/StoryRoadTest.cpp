@@ -38,6 +38,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/mainroad/RoadTitle.h"
 
+namespace story_road_test {
 namespace {
 
 using mainroad::Afloat;
@@ -322,3 +323,4 @@ TEST_F(StoryRoadTest, TheHarboursPagesOpenOnItsFirstShowingOnly) {
 }
 
 }  // namespace
+}  // namespace story_road_test

@@ -43,6 +43,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace story_screens_road_test {
 namespace {
 
 using content::MissionMapView;
@@ -252,3 +253,4 @@ TEST_F(StoryScreensRoadTest, TheStoryQuestsPlaceLeadsIntoTheStorysOwnBattleAndOn
 }
 
 }  // namespace
+}  // namespace story_screens_road_test

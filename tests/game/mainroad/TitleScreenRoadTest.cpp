@@ -36,6 +36,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/mainroad/RoadTitle.h"
 
+namespace title_screen_road_test {
 namespace {
 
 using mainroad::Pressable;
@@ -280,3 +281,4 @@ TEST_F(TitleScreenRoadTest, TheTitleScreenReadsAt1280x720) {
 }
 
 }  // namespace
+}  // namespace title_screen_road_test

@@ -36,6 +36,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/support/ChestRoll.h"
 
+namespace treasure_road_test {
 namespace {
 
 using mainroad::Afloat;
@@ -163,3 +164,4 @@ TEST_F(TreasureRoadTest, ABattlesChestIsClaimedUnlockedAndOpenedInTheRoom) {
 }
 
 }  // namespace
+}  // namespace treasure_road_test

@@ -48,6 +48,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace treasure_settlement_road_test {
 namespace {
 
 using Controller = MissionMap::MissionMap;
@@ -333,3 +334,4 @@ TEST_F(TreasureSettlementRoadTest, AGameResumedOnTheWinterMapArmsItsHuntAndItsTr
 }
 
 }  // namespace
+}  // namespace treasure_settlement_road_test

@@ -46,6 +46,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace tutorial_road_test {
 namespace {
 
 using Quorvale::Analytics::AnalyticsManager;
@@ -358,3 +359,4 @@ TEST_F(TutorialRoadTest, AStepReachedSurvivesAKilledGameAndTheHarbourControlResu
 }
 
 }  // namespace
+}  // namespace tutorial_road_test

@@ -25,6 +25,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace upgrade_cards_road_test {
 namespace {
 
 using content::UpgradeScreens;
@@ -163,3 +164,4 @@ TEST_F(UpgradeCardsRoadTest, TappedAndPulledCardsGoIntoTheForgeAndTheCardShowsTh
 }
 
 }  // namespace
+}  // namespace upgrade_cards_road_test

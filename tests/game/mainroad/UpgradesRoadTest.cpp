@@ -30,6 +30,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace upgrades_road_test {
 namespace {
 
 using content::UpgradeScreens;
@@ -174,3 +175,4 @@ TEST_F(UpgradesRoadTest, ForgedTiersAndTheFirstMateSurviveARestartAndSailIntoBat
 }
 
 }  // namespace
+}  // namespace upgrades_road_test

@@ -37,6 +37,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/mainroad/RoadTitle.h"
 
+namespace video_rewards_road_test {
 namespace {
 
 using mainroad::PressWhenFree;
@@ -241,3 +242,4 @@ TEST_F(VideoRewardsRoadTest, TheSettingsSendAFeedbackMailAndOpenTheHelpPages) {
 }
 
 }  // namespace
+}  // namespace video_rewards_road_test

@@ -27,6 +27,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace wave_and_orders_road_test {
 namespace {
 
 constexpr int kFps = 30;
@@ -153,3 +154,4 @@ TEST_F(WaveAndOrdersRoadTest, TheConvoyStaysAndFollowsAsThePlayerOrders) {
 }
 
 }  // namespace
+}  // namespace wave_and_orders_road_test

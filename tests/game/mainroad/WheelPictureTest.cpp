@@ -17,6 +17,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace wheel_picture_test {
 namespace {
 
 using road::Picture;
@@ -75,3 +76,4 @@ TEST_F(WheelPictureTest, WavesRollBesideTheSpinningWheel) {
 }
 
 }  // namespace
+}  // namespace wheel_picture_test

@@ -38,6 +38,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace wheel_road_test {
 namespace {
 
 using namespace Quorvale::SpinTheWheel;
@@ -271,3 +272,4 @@ TEST_F(WheelRoadTest, TheWavesBehindTheWheelSwellWhileItSpins) {
 }
 
 }  // namespace
+}  // namespace wheel_road_test

@@ -17,6 +17,7 @@
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/support/SourceDir.h"
 
+namespace wiring_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -73,3 +74,4 @@ TEST_F(WiringTest, EveryInterfaceHasAProviderAndOnlyTheListedOperationsAnswerFro
 }
 
 }  // namespace
+}  // namespace wiring_test

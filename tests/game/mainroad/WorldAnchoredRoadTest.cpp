@@ -29,6 +29,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
+namespace world_anchored_road_test {
 namespace {
 
 constexpr int kFps = 30;
@@ -163,3 +164,4 @@ TEST_F(WorldAnchoredRoadTest, ALogPopUpThatComesOverTheMapsFirstPagesWaitsUnderT
 }
 
 }  // namespace
+}  // namespace world_anchored_road_test

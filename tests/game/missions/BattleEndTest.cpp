@@ -24,6 +24,7 @@
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/PlayerData.h"
 
+namespace battle_end_test {
 namespace {
 
 class BattleEndTest : public ::testing::Test {
@@ -92,3 +93,4 @@ TEST_F(BattleEndTest, SinkingTheLastShipPlaysTheVictoryAndOpensMissionComplete) 
 }
 
 }  // namespace
+}  // namespace battle_end_test

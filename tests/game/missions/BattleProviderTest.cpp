@@ -27,6 +27,7 @@
 #include "game/worldmap/api/EnemyShipData.h"
 #include "tests/game/missions/TestMenus.h"
 
+namespace battle_provider_test {
 namespace {
 
 class BattleProviderTest : public ::testing::Test {
@@ -122,3 +123,4 @@ TEST_F(BattleProviderTest, TheWinCheatEndsOnlyAnEndlessWaveAndOpensTheMissionCom
 }
 
 }  // namespace
+}  // namespace battle_provider_test

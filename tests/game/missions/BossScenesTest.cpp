@@ -18,6 +18,7 @@
 #include "game/quests/TutorialChapter.h"
 #include "game/ships/damage/PlayerHealth.h"
 
+namespace boss_scenes_test {
 namespace {
 
 using namespace Quorvale::Saltreign::Bosses;
@@ -78,3 +79,4 @@ TEST_F(BossScenesTest, TheBossWaveAwakensAndCallsItsFirstWave) {
 }
 
 }  // namespace
+}  // namespace boss_scenes_test

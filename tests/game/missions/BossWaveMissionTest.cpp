@@ -31,6 +31,7 @@
 #include "game/ships/damage/PlayerHealth.h"
 #include "game/worldmap/api/EnemyShipData.h"
 
+namespace boss_wave_mission_test {
 namespace {
 
 using namespace Quorvale::Saltreign::Bosses;
@@ -285,3 +286,4 @@ TEST_F(BossWaveMissionTest, TheAllySailsBesideThePlayerAndCannotBeHurt) {
 }
 
 }  // namespace
+}  // namespace boss_wave_mission_test

@@ -11,6 +11,7 @@
 #include "game/missions/objectives/TriggerObject.h"
 #include "game/ships/damage/Health.h"
 
+namespace convoy_test {
 namespace {
 
 class ConvoyTest : public ::testing::Test {
@@ -70,3 +71,4 @@ TEST_F(ConvoyTest, TheBarShowsTheAverageHealthShareOfTheRegisteredAllies) {
 }
 
 }  // namespace
+}  // namespace convoy_test

@@ -24,6 +24,7 @@
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/damage/Health.h"
 
+namespace defend_territory_test {
 namespace {
 
 using engine::Vector3;
@@ -236,3 +237,4 @@ TEST_F(DefendTerritoryTest, ClearEventFollowsTheLastAttackerOnceTheDefenceIsOver
 }
 
 }  // namespace
+}  // namespace defend_territory_test

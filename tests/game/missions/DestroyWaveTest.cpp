@@ -20,6 +20,7 @@
 #include "game/worldmap/Encounters.h"
 #include "game/worldmap/api/EnemyShipData.h"
 
+namespace destroy_wave_test {
 namespace {
 
 class DestroyWaveTest : public ::testing::Test {
@@ -133,3 +134,4 @@ TEST_F(DestroyWaveTest, WavesOfPlacedGroupsAreWonByTheirKills) {
 }
 
 }  // namespace
+}  // namespace destroy_wave_test

@@ -24,6 +24,7 @@
 #include "game/worldmap/Encounters.h"
 #include "game/worldmap/api/EnemyShipData.h"
 
+namespace dynamic_mission_test {
 namespace {
 
 using engine::Vector3;
@@ -300,3 +301,4 @@ TEST(MissionDestroySceneTest, HoldsTheEncounterMissionAndAConnectedSpawnGraph) {
 }
 
 }  // namespace
+}  // namespace dynamic_mission_test

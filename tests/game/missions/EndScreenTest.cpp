@@ -48,6 +48,7 @@
 #include "game/worldmap/legendary/LegendaryShipSaveDataHelper.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
+namespace end_screen_test {
 namespace {
 
 using engine::DateTime;
@@ -846,3 +847,4 @@ TEST_F(LegendaryEndScreenTest, TheLegendaryAndBossMenusPayFromTheirClaimButton) 
 }
 
 }  // namespace
+}  // namespace end_screen_test

@@ -25,6 +25,7 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/ships/damage/PlayerHealth.h"
 
+namespace game_manager_test {
 namespace {
 
 using engine::Vector3;
@@ -369,3 +370,4 @@ TEST_F(GameManagerTest, TheInstanceReadsEmptyOnceTheManagerIsGone) {
 }
 
 }  // namespace
+}  // namespace game_manager_test

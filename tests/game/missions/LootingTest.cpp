@@ -21,6 +21,7 @@
 #include "game/worldmap/api/EnemyShipData.h"
 #include "tests/support/ChestRoll.h"
 
+namespace looting_test {
 namespace {
 
 float AmountOf(const InventoryItemList& items, ItemType type) {
@@ -187,3 +188,4 @@ TEST_F(LootingTest, TheWindowTemplateTakesTheWholeHoldWithItsButton) {
 }
 
 }  // namespace
+}  // namespace looting_test

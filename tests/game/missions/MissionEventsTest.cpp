@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/testing/EngineTestHarness.h"
 
+namespace mission_events_test {
 namespace {
 
 class Listener : public engine::Behaviour {
@@ -87,3 +88,4 @@ TEST_F(MissionEventsTest, ASubscriberDestroyedWithItsSceneIsNeverCalled) {
 }
 
 }  // namespace
+}  // namespace mission_events_test

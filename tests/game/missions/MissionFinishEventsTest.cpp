@@ -16,6 +16,7 @@
 #include "game/missions/end/MissionEndStatusEvent.h"
 #include "game/presentation/api/LostFocusState.h"
 
+namespace mission_finish_events_test {
 namespace {
 
 class MissionFinishEventsTest : public ::testing::Test {
@@ -142,3 +143,4 @@ TEST_F(MissionFinishEventsTest, TheSceneHooksReactToTheEndsOfTheMission) {
 }
 
 }  // namespace
+}  // namespace mission_finish_events_test

@@ -28,6 +28,7 @@
 #include "game/missions/objectives/TriggerObject.h"
 #include "game/ships/damage/Health.h"
 
+namespace mission_objectives_test {
 namespace {
 
 using engine::Vector3;
@@ -587,3 +588,4 @@ TEST_F(DisplayTest, TextAndStatusHooks) {
 }
 
 }  // namespace
+}  // namespace mission_objectives_test

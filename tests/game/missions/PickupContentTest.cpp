@@ -23,6 +23,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuests.h"
 
+namespace pickup_content_test {
 namespace {
 
 std::string Lines(const std::vector<std::string>& problems) {
@@ -105,3 +106,4 @@ TEST_F(PickupContentTest, APickupSceneWithoutTheEssentialsIsReported) {
 }
 
 }  // namespace
+}  // namespace pickup_content_test

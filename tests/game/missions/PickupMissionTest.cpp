@@ -42,6 +42,7 @@
 #include "game/worldmap/api/EnemyShipData.h"
 #include "tests/game/missions/PickupTestSupport.h"
 
+namespace pickup_mission_test {
 namespace {
 
 using engine::Vector3;
@@ -538,3 +539,4 @@ TEST_F(PickupMissionTest, LeavingASuddenQuestBattleRestartsTheQuestWait) {
 }
 
 }  // namespace
+}  // namespace pickup_mission_test

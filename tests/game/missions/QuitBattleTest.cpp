@@ -31,6 +31,7 @@
 #include "tests/game/missions/TestMenus.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
+namespace quit_battle_test {
 namespace {
 
 using Quorvale::UI::UIButton;
@@ -487,3 +488,4 @@ TEST_F(QuitBattleTest, TheButtonsSeeAnEndlessRunOnlyWhileItsManagerExists) {
 }
 
 }  // namespace
+}  // namespace quit_battle_test

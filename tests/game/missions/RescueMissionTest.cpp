@@ -30,6 +30,7 @@
 #include "game/ships/damage/Health.h"
 #include "tests/game/missions/PickupTestSupport.h"
 
+namespace rescue_mission_test {
 namespace {
 
 using engine::Vector3;
@@ -369,3 +370,4 @@ TEST_F(RescueMissionTest, TheRescueConditionIsBoundToTheMissionButDecidesNothing
 }
 
 }  // namespace
+}  // namespace rescue_mission_test

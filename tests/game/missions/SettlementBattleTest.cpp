@@ -37,6 +37,7 @@
 #include "game/worldmap/api/EnemyShipData.h"
 #include "game/worldmap/api/MissionMapEvents.h"
 
+namespace settlement_battle_test {
 namespace {
 
 using engine::Vector3;
@@ -343,3 +344,4 @@ TEST_F(SettlementBattleTest, KillQuestBridgeStartsTheChosenEncounterOnly) {
 }
 
 }  // namespace
+}  // namespace settlement_battle_test

@@ -22,6 +22,7 @@
 #include "tests/game/missions/TestMenus.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
+namespace treasure_hunt_test {
 namespace {
 
 using Band = HiddenTreasureMission::TreasureDistance;
@@ -252,3 +253,4 @@ TEST_F(HiddenTreasureTest, LosingTheShipEndsTheBattleOnTheDefeatMenu) {
 }
 
 }  // namespace
+}  // namespace treasure_hunt_test

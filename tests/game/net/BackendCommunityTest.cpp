@@ -12,6 +12,7 @@
 #include "game/net/backend/GameSparksNetworkTransport.h"
 #include "game/net/library/NetworkEvents.h"
 
+namespace backend_community_test {
 namespace {
 
 using nettest::FakeBackend;
@@ -203,3 +204,4 @@ TEST_F(BackendCommunityTest, ChatHistoryArrivesNewestLastAndPushesGoByTeamType) 
 }
 
 }  // namespace
+}  // namespace backend_community_test

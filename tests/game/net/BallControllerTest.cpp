@@ -14,6 +14,7 @@
 #include "game/net/library/NetworkEntity.h"
 #include "game/net/library/NetworkPlayer.h"
 
+namespace ball_controller_test {
 namespace {
 
 using engine::KeyCode;
@@ -63,3 +64,4 @@ TEST_F(BallControllerTest, AnotherPeersBallIgnoresTheKeys) {
 }
 
 }  // namespace
+}  // namespace ball_controller_test

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/net/community/CommunityRecords.h"
 
+namespace community_records_test {
 namespace {
 
 namespace records = Tindrel::Networking::CommunityRecords;
@@ -168,3 +169,4 @@ TEST(CommunityRecords, AScoreUpdateWithoutAScoreIsLoggedAndReadsZero) {
 }
 
 }  // namespace
+}  // namespace community_records_test

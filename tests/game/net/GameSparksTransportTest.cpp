@@ -16,6 +16,7 @@
 #include "game/net/backend/GameSparksNetworkPlayer.h"
 #include "game/net/library/NetworkEvents.h"
 
+namespace game_sparks_transport_test {
 namespace {
 
 using nettest::FakeBackend;
@@ -355,3 +356,4 @@ TEST_F(GameSparksTransportTest, UnsupportedOperationsThrow) {
 }
 
 }  // namespace
+}  // namespace game_sparks_transport_test

@@ -19,6 +19,7 @@
 #include "game/net/library/NetworkEvents.h"
 #include "game/net/library/NetworkGameHandler.h"
 
+namespace match_handler_sign_in_test {
 namespace {
 
 using Tindrel::Networking::AuthType;
@@ -105,3 +106,4 @@ TEST_F(MatchHandlerSignInTest, MatchmakingSetsUpAndANotFoundMatchFails) {
 }
 
 }  // namespace
+}  // namespace match_handler_sign_in_test

@@ -32,6 +32,7 @@
 #include "game/net/library/SyncTransform.h"
 #include "game/net/library/SyncVar.h"
 
+namespace network_entities_test {
 namespace {
 
 using namespace Tindrel::Networking;
@@ -464,3 +465,4 @@ TEST_F(NetworkEntitiesTest, ASyncFloatIsSetByItsOwnerAndHeardByTheOthers) {
 }
 
 }  // namespace
+}  // namespace network_entities_test

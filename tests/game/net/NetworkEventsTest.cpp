@@ -9,6 +9,7 @@
 #include "game/net/library/NetworkGameHandler.h"
 #include "game/net/library/NetworkPlayer.h"
 
+namespace network_events_test {
 namespace {
 
 using Tindrel::Networking::AuthType;
@@ -147,3 +148,4 @@ TEST_F(NetworkEventsTest, TheMatchEventsAreLoggedWhileTheLibraryIsVerbose) {
 }
 
 }  // namespace
+}  // namespace network_events_test

@@ -6,6 +6,7 @@
 
 #include "game/net/library/NetworkPlayer.h"
 
+namespace network_player_test {
 namespace {
 
 using Tindrel::Networking::NetworkPlayer;
@@ -58,3 +59,4 @@ TEST(NetworkPlayer, PrintAndSetNetworkPlayer) {
 }
 
 }  // namespace
+}  // namespace network_player_test

@@ -22,6 +22,7 @@
 #include "game/net/library/NetworkGameHandler.h"
 #include "game/net/testpages/BallController.h"
 
+namespace network_test_page_test {
 namespace {
 
 namespace net = Tindrel::Networking;
@@ -76,3 +77,4 @@ TEST_F(NetworkTestPageTest, AFoundMatchMakesTheRegistrysFirstTemplateInRed) {
 }
 
 }  // namespace
+}  // namespace network_test_page_test

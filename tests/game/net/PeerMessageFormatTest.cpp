@@ -14,6 +14,7 @@
 #include "game/net/library/NetworkReader.h"
 #include "game/net/library/NetworkWriter.h"
 
+namespace peer_message_format_test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -429,3 +430,4 @@ TEST(PeerMessageFormat, TextGivenAsIllFormedUtf8IsWrittenWithReplacementCharacte
 }
 
 }  // namespace
+}  // namespace peer_message_format_test

@@ -25,6 +25,7 @@
 #include "game/net/library/NetworkPlayer.h"
 #include "game/net/library/NetworkReader.h"
 
+namespace relay_transport_test {
 namespace {
 
 using namespace Tindrel::Networking;
@@ -424,3 +425,4 @@ TEST_F(RelayTransportTest, CommunityOperationsAreNotServed) {
 }
 
 }  // namespace
+}  // namespace relay_transport_test

@@ -10,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "game/presentation/effects/AttackCone.h"
 
+namespace attack_cone_test {
 namespace {
 
 using Quorvale::FX::AttackCone;
@@ -203,3 +204,4 @@ TEST_F(AttackConeTest, ColourTweensTowardsTheGivenColourAndBack) {
 }
 
 }  // namespace
+}  // namespace attack_cone_test

@@ -22,6 +22,8 @@
 #include "game/presentation/audio/StackFader.h"
 #include "tests/game/presentation/AudioTestScene.h"
 
+namespace audio_helpers_test {
+
 using namespace Quorvale::Audio;
 
 namespace {
@@ -261,3 +263,4 @@ TEST_F(PlaylistTest, ItListensAgainAfterBeingSwitchedOffAndOn) {
 }
 
 }  // namespace
+}  // namespace audio_helpers_test

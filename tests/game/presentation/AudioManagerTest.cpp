@@ -20,6 +20,8 @@
 #include "game/presentation/widgets/UIButton.h"
 #include "tests/game/presentation/AudioTestScene.h"
 
+namespace audio_manager_test {
+
 using Quorvale::Audio::SoundClipSettings;
 using Quorvale::Audio::SoundIdSettings;
 
@@ -291,3 +293,5 @@ TEST_F(AudioTest, ButtonSoundsPlayThroughTheManager) {
     EXPECT_EQ(audio->GetAudioSources(SoundType::Voice)->oneShotCount(), 1);
     EXPECT_EQ(audio->GetAudioSources(SoundType::UI)->oneShotCount(), 1);
 }
+
+}  // namespace audio_manager_test

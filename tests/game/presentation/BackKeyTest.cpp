@@ -13,6 +13,7 @@
 #include "game/presentation/widgets/UIButton.h"
 #include "tests/game/presentation/MenuTestScene.h"
 
+namespace back_key_test {
 namespace {
 
 class BackKeyTest : public ::testing::Test {
@@ -123,3 +124,4 @@ TEST(LostFocusTest, PausesARunningGameWithTheSettingsMenu) {
 }
 
 }  // namespace
+}  // namespace back_key_test

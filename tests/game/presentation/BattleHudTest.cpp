@@ -19,6 +19,7 @@
 #include "game/presentation/text/PlayerStatus.h"
 #include "game/ships/core/ShipProfile.h"
 
+namespace battle_hud_test {
 namespace {
 
 using engine::Vector3;
@@ -175,3 +176,4 @@ TEST_F(BattleHudTest, TheEdgeGeometryFollowsTheScreenDiagonal) {
 }
 
 }  // namespace
+}  // namespace battle_hud_test

@@ -13,6 +13,7 @@
 #include "game/profile/account/PlayerData.h"
 #include "tests/game/presentation/AudioTestScene.h"
 
+namespace battle_sounds_test {
 namespace {
 
 class BattleSoundsTest : public AudioTest {
@@ -148,3 +149,4 @@ TEST_F(BattleSoundsTest, SceneMusicCanBeStoppedOrReplaced) {
 }
 
 }  // namespace
+}  // namespace battle_sounds_test

@@ -19,6 +19,8 @@
 #include "game/presentation/widgets/Sound.h"
 #include "game/presentation/widgets/TextColorTint.h"
 
+namespace button_test {
+
 using namespace Quorvale::UI;
 
 namespace {
@@ -298,3 +300,4 @@ TEST_F(ButtonTest, ChildsAlphaShowsAtOnceAndFadesOutOverASecond) {
 }
 
 }  // namespace
+}  // namespace button_test

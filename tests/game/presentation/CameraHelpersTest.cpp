@@ -9,6 +9,7 @@
 #include "engine/render/Rendering.h"
 #include "game/presentation/effects/CameraHelpers.h"
 
+namespace camera_helpers_test {
 namespace {
 
 engine::Camera* MakeCamera(const char* name, float depth, bool main) {
@@ -71,3 +72,4 @@ TEST(CameraHelpersTest, BillboardsAndFlaresFollowTheMainCameraAndWaitWithoutOne)
 }
 
 }  // namespace
+}  // namespace camera_helpers_test

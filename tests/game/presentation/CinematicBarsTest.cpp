@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/screen/CinematicBars.h"
 
+namespace cinematic_bars_test {
 namespace {
 
 using Quorvale::Cinematic::CinematicBars;
@@ -76,3 +77,4 @@ TEST_F(CinematicBarsTest, WithoutPlayOnEnableTheBarsAreSwitchedOffAndNothingSlid
 }
 
 }  // namespace
+}  // namespace cinematic_bars_test

@@ -18,6 +18,7 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/presentation/effects/CinematicCameras.h"
 
+namespace cinematic_cameras_test {
 namespace {
 
 using Quorvale::Cinematic::CinematicCameraTarget;
@@ -246,3 +247,4 @@ TEST_F(CinematicCamerasTest, FindCameraBindsTheFirstTrackToTheBrainAndSetsTheBle
 }
 
 }  // namespace
+}  // namespace cinematic_cameras_test

@@ -16,6 +16,7 @@
 #include "game/ships/core/ShipProfile.h"
 #include "tests/support/AnalyticsRecorder.h"
 
+namespace controls_ui_test {
 namespace {
 
 using Quorvale::UI::UIButton;
@@ -71,3 +72,4 @@ TEST_F(ControlsUITest, ShowsTheStoredLayoutStoresAClickAndReportsAChangeOnClosin
 }
 
 }  // namespace
+}  // namespace controls_ui_test

@@ -16,6 +16,7 @@
 #include "game/presentation/text/SentenceSplitter.h"
 #include "game/quests/DialogueData.h"
 
+namespace dialogue_box_test {
 namespace {
 
 using Quorvale::UI::Dialogue;
@@ -328,3 +329,4 @@ TEST_F(DialogueDataTest, WordsAreReplacedInOrder) {
 }
 
 }  // namespace
+}  // namespace dialogue_box_test

@@ -19,6 +19,7 @@
 #include "game/quests/DialogueData.h"
 #include "game/quests/RandomDialogueData.h"
 
+namespace dialogue_content_test {
 namespace {
 
 using Quorvale::UI::DialogueText;
@@ -103,3 +104,4 @@ TEST_F(DialogueContentTest, TheBoxTemplateShowsTypesAndClosesOnTaps) {
 }
 
 }  // namespace
+}  // namespace dialogue_content_test

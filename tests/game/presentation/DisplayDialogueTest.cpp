@@ -11,6 +11,7 @@
 #include "game/quests/DialogueData.h"
 #include "tests/game/profile/save/SaveFixture.h"
 
+namespace display_dialogue_test {
 namespace {
 
 using Quorvale::UI::DisplayDialogueText;
@@ -90,3 +91,4 @@ TEST_F(DisplayDialogueTest, WithoutShowOnlyOnceEveryEnableShowsTheDialogue) {
 }
 
 }  // namespace
+}  // namespace display_dialogue_test

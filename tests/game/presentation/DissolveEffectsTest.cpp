@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "game/presentation/effects/DissolveEffects.h"
 
+namespace dissolve_effects_test {
 namespace {
 
 class DissolveEffectsTest : public ::testing::Test {
@@ -97,3 +98,4 @@ TEST_F(DissolveEffectsTest, AnEmptyPanelRaisesTheEndAfterTheSettlingTime) {
 }
 
 }  // namespace
+}  // namespace dissolve_effects_test

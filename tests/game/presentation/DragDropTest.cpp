@@ -11,6 +11,8 @@
 #include "game/presentation/widgets/UIDraggable.h"
 #include "game/presentation/widgets/UIDroppable.h"
 
+namespace drag_drop_test {
+
 using namespace Quorvale::UI;
 
 namespace {
@@ -143,3 +145,4 @@ TEST_F(DragDropTest, MoveToPositionParentsTheObjectLastUnderTheZone) {
 }
 
 }  // namespace
+}  // namespace drag_drop_test

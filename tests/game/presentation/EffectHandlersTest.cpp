@@ -11,6 +11,7 @@
 #include "game/foundation/core/ComponentPool.h"
 #include "game/presentation/text/EffectHandlers.h"
 
+namespace effect_handlers_test {
 namespace {
 
 using namespace Quorvale::Effects::Impl;
@@ -190,3 +191,4 @@ TEST_F(EffectHandlersTest, ExhaustSmokePlaysIds13And14AndItsOwnIdCountsNothing) 
 }
 
 }  // namespace
+}  // namespace effect_handlers_test

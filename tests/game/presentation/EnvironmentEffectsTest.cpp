@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/presentation/screen/EnvironmentEffects.h"
 
+namespace environment_effects_test {
 namespace {
 
 using engine::Vector3;
@@ -203,3 +204,4 @@ TEST_F(EnvironmentEffectsTest, DrawMeshHelperDrawsAtTheLocationsShiftedWithTheSo
 }
 
 }  // namespace
+}  // namespace environment_effects_test

@@ -23,6 +23,7 @@
 #include "tests/game/presentation/MenuTestScene.h"
 #include "tests/game/profile/save/SaveFixture.h"
 
+namespace info_screens_test {
 namespace {
 
 using Quorvale::InfoScreens::InfoOverlay;
@@ -248,3 +249,4 @@ TEST_F(InfoScreensTest, HelpMenuBuildsTopicsOnceAndShowsTheChosenAnswer) {
 }
 
 }  // namespace
+}  // namespace info_screens_test

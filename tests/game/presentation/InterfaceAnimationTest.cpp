@@ -17,6 +17,8 @@
 #include "game/presentation/widgets/UIblink.h"
 #include "tests/game/presentation/MenuTestScene.h"
 
+namespace interface_animation_test {
+
 using namespace Quorvale::UI;
 
 namespace {
@@ -257,3 +259,4 @@ TEST(FreeAnimatorsTest, WobbleRotateAndTweenHeader) {
 }
 
 }  // namespace
+}  // namespace interface_animation_test

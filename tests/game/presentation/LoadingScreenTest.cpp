@@ -27,6 +27,8 @@
 #include "game/presentation/loading/LoadingScreenTips.h"
 #include "game/presentation/loading/LoadingText.h"
 
+namespace loading_screen_test {
+
 using namespace Quorvale::LoadingScreen;
 using Quorvale::Ads::IInterstitialAds;
 
@@ -373,3 +375,4 @@ TEST_F(LoadingScreenTest, AdditiveScenesLoadInOrderAndTheFirstBecomesActive) {
 }
 
 }  // namespace
+}  // namespace loading_screen_test

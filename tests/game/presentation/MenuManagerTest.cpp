@@ -11,6 +11,8 @@
 #include "game/presentation/menus/MenuEffectTransform.h"
 #include "tests/game/presentation/MenuTestScene.h"
 
+namespace menu_manager_test {
+
 using Quorvale::UI::MenuInfo;
 using Quorvale::UI::MenuManager;
 using Quorvale::UI::MenuState;
@@ -282,3 +284,4 @@ TEST(GlobalMenuDataTest, AnEntryWithoutTemplateLogsAndYieldsNone) {
 }
 
 }  // namespace
+}  // namespace menu_manager_test

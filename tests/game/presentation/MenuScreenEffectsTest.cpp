@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/menus/MenuScreenEffects.h"
 
+namespace menu_screen_effects_test {
 namespace {
 
 using Quorvale::UI::MenuEffectBlur;
@@ -111,3 +112,4 @@ TEST_F(MenuScreenEffectsTest, TheCanvasHandsTheEffectToTheRendererBetweenWhatIsB
 }
 
 }  // namespace
+}  // namespace menu_screen_effects_test

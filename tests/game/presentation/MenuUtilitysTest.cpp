@@ -16,6 +16,8 @@
 #include "game/presentation/widgets/scrolling_texture.h"
 #include "tests/game/presentation/MenuTestScene.h"
 
+namespace menu_utilitys_test {
+
 using namespace Quorvale::UI;
 
 namespace {
@@ -199,3 +201,4 @@ TEST(MaterialAnimatorsTest, RotationMatricesLeaveTheLastDiagonalAtZero) {
 }
 
 }  // namespace
+}  // namespace menu_utilitys_test

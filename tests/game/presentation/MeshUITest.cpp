@@ -12,6 +12,8 @@
 #include "game/presentation/widgets/MeshCanvasRender.h"
 #include "game/presentation/widgets/MeshUI.h"
 
+namespace mesh_ui_test {
+
 using namespace Quorvale::UI;
 
 namespace {
@@ -119,3 +121,4 @@ TEST(MeshUITest, HandsTheFiltersMeshWithItsMaterialsAndFollowsASwapInTheSameFram
 }
 
 }  // namespace
+}  // namespace mesh_ui_test

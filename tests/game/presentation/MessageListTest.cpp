@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
+namespace message_list_test {
 namespace {
 
 using Quorvale::Messages::Message;
@@ -112,3 +113,4 @@ TEST_F(MessageListTest, MessagesStayWhileTheGameIsPaused) {
 }
 
 }  // namespace
+}  // namespace message_list_test

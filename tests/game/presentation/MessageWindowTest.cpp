@@ -7,6 +7,8 @@
 #include "engine/ui/PointerEventData.h"
 #include "tests/game/presentation/MenuTestScene.h"
 
+namespace message_window_test {
+
 using Quorvale::UI::MenuManager;
 using Quorvale::UI::MessageMenu;
 using Quorvale::UI::MessageType;
@@ -120,3 +122,4 @@ TEST(SceneMessageWindowTest, SceneWindowsTakeTheirKindFirst) {
 }
 
 }  // namespace
+}  // namespace message_window_test

@@ -12,6 +12,7 @@
 #include "game/presentation/menus/Movers.h"
 #include "game/ships/core/Ship.h"
 
+namespace movers_test {
 namespace {
 
 using engine::Vector3;
@@ -135,3 +136,4 @@ TEST_F(MoversTest, EventClipRaisesOnFreshStartsOnlyAndNothingWithoutAnEntry) {
 }
 
 }  // namespace
+}  // namespace movers_test

@@ -21,6 +21,7 @@
 #include "game/quests/LogUIWindow.h"
 #include "tests/game/profile/save/SaveFixture.h"
 
+namespace notification_content_test {
 namespace {
 
 using Quorvale::UI::NotificationBase;
@@ -114,3 +115,4 @@ TEST_F(NotificationContentTest, TheHelpTopicsAreLocalisedAndTheLanguageMenuIsInT
 }
 
 }  // namespace
+}  // namespace notification_content_test

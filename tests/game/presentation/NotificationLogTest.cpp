@@ -23,6 +23,7 @@
 #include "game/worldmap/api/MissionMapEvents.h"
 #include "tests/game/profile/save/SaveFixture.h"
 
+namespace notification_log_test {
 namespace {
 
 using Quorvale::UI::LogUIWindow;
@@ -391,3 +392,4 @@ TEST_F(NotificationLogTest, ANewLocationAnnouncesItselfAndItsRowSendsTheMapCamer
 }
 
 }  // namespace
+}  // namespace notification_log_test

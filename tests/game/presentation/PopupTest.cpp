@@ -14,6 +14,7 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/presentation/menus/QuestionUI.h"
 
+namespace popup_test {
 namespace {
 
 using Quorvale::UI::PopupHandler;
@@ -138,3 +139,4 @@ TEST_F(QuestionRowTest, ARowKeepsExactlyOneAnswerOnceAnswered) {
 }
 
 }  // namespace
+}  // namespace popup_test

@@ -15,6 +15,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/presentation/text/MenuPart.h"
 
+namespace recycling_list_test {
 namespace {
 
 using Quorvale::UI::MenuPart;
@@ -241,3 +242,4 @@ TEST_F(RecyclingListTest, EmptyAndShortLists) {
 }
 
 }  // namespace
+}  // namespace recycling_list_test

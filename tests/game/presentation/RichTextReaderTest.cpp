@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+namespace rich_text_reader_test {
 namespace {
 
 using Quorvale::UI::RichTextReader;
@@ -108,3 +109,4 @@ TEST(RichTextReaderTest, OffsetCopiesAreShiftedAndIndependent) {
 }
 
 }  // namespace
+}  // namespace rich_text_reader_test

@@ -25,6 +25,7 @@
 #include "tests/game/profile/save/SaveFixture.h"
 #include "tests/game/profile/time/ScriptedNetworkTime.h"
 
+namespace screen_glue_test {
 namespace {
 
 using engine::TimeSpan;
@@ -177,3 +178,4 @@ TEST_F(ScreenGlueTest, ReplacingAfterLocalisationPatchesEveryOccurrenceAtTheEndO
 }
 
 }  // namespace
+}  // namespace screen_glue_test

@@ -24,6 +24,7 @@
 #include "game/presentation/effects/SpeedBoostFX.h"
 #include "game/ships/damage/Health.h"
 
+namespace ship_effects_test {
 namespace {
 
 using engine::Vector3;
@@ -228,3 +229,4 @@ TEST_F(SpeedBoostTest, ANewBoostIsNotEndedByTheEarlierOnesFadeOut) {
 }
 
 }  // namespace
+}  // namespace ship_effects_test

@@ -6,6 +6,8 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/ui/PointerEventData.h"
 
+namespace show_tutorial_button_test {
+
 using namespace Quorvale::UI;
 
 namespace {
@@ -53,3 +55,4 @@ TEST(ShowTutorialButtonTest, OpensTheEnabledSetOfHighestPriority) {
 }
 
 }  // namespace
+}  // namespace show_tutorial_button_test

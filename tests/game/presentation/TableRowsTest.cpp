@@ -19,6 +19,8 @@
 #include "game/presentation/text/DragPanel.h"
 #include "game/presentation/text/RowHelper.h"
 
+namespace table_rows_test {
+
 using namespace Quorvale::UI;
 using namespace Quorvale::Effects;
 
@@ -203,3 +205,4 @@ TEST(AppearEffectsTest, TextShakeMovesOnlyRightAndUpAndSetsEveryText) {
 }
 
 }  // namespace
+}  // namespace table_rows_test

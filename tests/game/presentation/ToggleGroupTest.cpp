@@ -10,6 +10,8 @@
 #include "game/presentation/menus/MenuHooks.h"
 #include "game/presentation/widgets/UISwitchMenu.h"
 
+namespace toggle_group_test {
+
 using namespace Quorvale::UI;
 
 namespace {
@@ -150,3 +152,4 @@ TEST_F(ToggleGroupTest, PageTextsFillTheirPlaceholders) {
 }
 
 }  // namespace
+}  // namespace toggle_group_test

@@ -11,6 +11,8 @@
 #include "game/presentation/widgets/RandomSpriteSwitcherUI.h"
 #include "game/presentation/widgets/TouchPanelUniform.h"
 
+namespace touch_panel_test {
+
 using namespace Quorvale::UI;
 
 namespace {
@@ -90,3 +92,4 @@ TEST(SpriteSwitcherTest, PlatformSwitcherShowsTheSpriteOfThePlatform) {
 }
 
 }  // namespace
+}  // namespace touch_panel_test

@@ -16,6 +16,7 @@
 #include "game/presentation/screen/ConeDrawer.h"
 #include "game/presentation/screen/Water.h"
 
+namespace water_test {
 namespace {
 
 using engine::Vector3;
@@ -131,3 +132,4 @@ TEST_F(WaterTest, TheSeaTemplateIsAnUpFacingGridThatFollowsThePlayer) {
 }
 
 }  // namespace
+}  // namespace water_test

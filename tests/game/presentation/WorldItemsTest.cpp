@@ -9,6 +9,8 @@
 #include "game/presentation/screen/WorldItemsUIDrawer.h"
 #include "game/presentation/screen/WorldUIObject.h"
 
+namespace world_items_test {
+
 using namespace Quorvale::UI;
 
 namespace {
@@ -185,3 +187,4 @@ TEST_F(WorldItemsTest, AnElementThatHidesItselfStaysHiddenUntilItsObjectComesInF
 }
 
 }  // namespace
+}  // namespace world_items_test

@@ -10,7 +10,7 @@
 
 #include "tests/game/quests/QuestsFixture.h"
 
-namespace quests_test {
+namespace quests_test::dialogue_script_test {
 namespace {
 
 using WordReplace = DialogueData::WordReplace;
@@ -92,4 +92,4 @@ TEST_F(QuestsTest, ScriptsBecomeTheDialogueBoxsLines) {
 }
 
 }  // namespace
-}  // namespace quests_test
+}  // namespace quests_test::dialogue_script_test

@@ -18,6 +18,7 @@
 #include "game/quests/factions/NationsManager.h"
 #include "tests/game/quests/QuestsFixture.h"
 
+namespace faction_affinity_test {
 namespace {
 
 using Quorvale::Quests::NationsManager;
@@ -211,3 +212,4 @@ TEST_F(FactionAffinityTest, TheHeaderStacksEveryNationItShows) {
 }
 
 }  // namespace
+}  // namespace faction_affinity_test

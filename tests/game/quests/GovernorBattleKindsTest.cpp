@@ -30,6 +30,7 @@
 #include "game/worldmap/api/MissionMapEvents.h"
 #include "tests/game/quests/QuestsFixture.h"
 
+namespace governor_battle_kinds_test {
 namespace {
 
 using Quorvale::Quests::NationsManager;
@@ -371,3 +372,4 @@ TEST_F(GovernorBattleKindsTest, AMultipleCustomSceneQuestRecordsEachWonEntryOnce
 }
 
 }  // namespace
+}  // namespace governor_battle_kinds_test

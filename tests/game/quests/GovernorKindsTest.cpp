@@ -35,6 +35,7 @@
 #include "game/worldmap/api/MissionMapEvents.h"
 #include "tests/game/quests/QuestsFixture.h"
 
+namespace governor_kinds_test {
 namespace {
 
 using Quorvale::Quests::NationsManager;
@@ -524,3 +525,4 @@ TEST_F(GovernorKindsTest, EachKindShowsTheIconOfWhatItAsksFor) {
 }
 
 }  // namespace
+}  // namespace governor_kinds_test

@@ -29,6 +29,7 @@
 #include "game/quests/governor/governorpage/SettlementQuestsUI.h"
 #include "tests/game/quests/QuestsFixture.h"
 
+namespace governor_page_test {
 namespace {
 
 using Quorvale::Hub::MenuBaseData;
@@ -397,3 +398,4 @@ TEST_F(GovernorPageTest, TheDeveloperUnlocksAdvanceEveryTier) {
 #endif
 
 }  // namespace
+}  // namespace governor_page_test

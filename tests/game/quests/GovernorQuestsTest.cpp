@@ -15,6 +15,7 @@
 #include "game/quests/governor/GovernorQuests.h"
 #include "tests/game/quests/QuestsFixture.h"
 
+namespace governor_quests_test {
 namespace {
 
 using Quorvale::Quests::NationsManager;
@@ -167,3 +168,4 @@ TEST_F(GovernorQuestsTest, ARecordWhoseDefinitionIsGoneStaysHarmless) {
 }
 
 }  // namespace
+}  // namespace governor_quests_test

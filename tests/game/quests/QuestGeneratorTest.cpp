@@ -19,7 +19,7 @@
 #include "game/worldmap/api/EnemyShipData.h"
 #include "tests/game/quests/QuestsFixture.h"
 
-namespace quests_test {
+namespace quests_test::quest_generator_test {
 namespace {
 
 using Quorvale::Quests::NationsManager;
@@ -266,4 +266,4 @@ TEST_F(QuestsTest, EncounterShipsFollowTheLevel) {
 }
 
 }  // namespace
-}  // namespace quests_test
+}  // namespace quests_test::quest_generator_test

@@ -12,6 +12,7 @@
 #include "game/quests/objectives/QuestObjectives.h"
 #include "game/ships/core/CharacterShip.h"
 
+namespace quest_objectives_test {
 namespace {
 
 using namespace Quorvale::Saltreign::QuestSystem;
@@ -142,3 +143,4 @@ TEST_F(QuestObjectivesTest, AnInformationPanelFollowsItsQuest) {
 }
 
 }  // namespace
+}  // namespace quest_objectives_test

@@ -19,7 +19,7 @@
 #include "game/worldmap/api/EnemyShipData.h"
 #include "tests/game/quests/QuestsFixture.h"
 
-namespace quests_test {
+namespace quests_test::quest_popups_test {
 namespace {
 
 // An accept panel with its texts and button, created active.
@@ -216,4 +216,4 @@ TEST_F(QuestsTest, TheShippedPanelsShowTheQuestsAndTakeTheirButtons) {
 }
 
 }  // namespace
-}  // namespace quests_test
+}  // namespace quests_test::quest_popups_test

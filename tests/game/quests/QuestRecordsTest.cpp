@@ -9,7 +9,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "tests/game/quests/QuestsFixture.h"
 
-namespace quests_test {
+namespace quests_test::quest_records_test {
 namespace {
 
 TEST_F(QuestsTest, DescriptionsAreComposedByKind) {
@@ -145,4 +145,4 @@ TEST_F(QuestsTest, ADamagedElementOfTheSavedListLosesOnlyItself) {
 }
 
 }  // namespace
-}  // namespace quests_test
+}  // namespace quests_test::quest_records_test

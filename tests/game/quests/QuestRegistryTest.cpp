@@ -14,7 +14,7 @@
 #include "tests/game/quests/QuestsFixture.h"
 #include "tests/support/RecordingScreens.h"
 
-namespace quests_test {
+namespace quests_test::quest_registry_test {
 namespace {
 
 std::shared_ptr<Quest> Offer(QuestType type, std::uint32_t amount, ItemType item = ItemType::None,
@@ -318,4 +318,4 @@ TEST_F(QuestsTest, AbandoningRemovesTheQuestAndAnnouncesIt) {
 }
 
 }  // namespace
-}  // namespace quests_test
+}  // namespace quests_test::quest_registry_test

@@ -38,7 +38,7 @@
 #include "game/quests/ui/QuestObjectiveUIZarn.h"
 #include "tests/game/quests/QuestsFixture.h"
 
-namespace quests_test {
+namespace quests_test::quest_screens_test {
 namespace {
 
 using Quorvale::Hub::BuildingProgress;
@@ -587,4 +587,4 @@ TEST_F(QuestScreensTest, TheStorysHeaderShowsItsAcceptPanelUntilAccepted) {
 }
 
 }  // namespace
-}  // namespace quests_test
+}  // namespace quests_test::quest_screens_test

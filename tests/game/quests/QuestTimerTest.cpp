@@ -11,6 +11,7 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "game/quests/QuestTimer.h"
 
+namespace quest_timer_test {
 namespace {
 
 const engine::RegisterScene kNextScene("QuestTimerTest_Next", [](engine::Scene) {});
@@ -44,3 +45,4 @@ TEST(QuestTimerTest, AWaitEndsAfterItsMinuteOnTheLocalClockAndTheFirstTimerIsKep
 }
 
 }  // namespace
+}  // namespace quest_timer_test

@@ -7,7 +7,7 @@
 #include "game/foundation/events/HubEvents.h"
 #include "tests/game/quests/QuestsFixture.h"
 
-namespace quests_test {
+namespace quests_test::questlines_test {
 namespace {
 
 struct SlotCase {
@@ -112,4 +112,4 @@ TEST_F(QuestsTest, TheSlotDescriptionAsksForTheShownLevelOrNamesTheEntry) {
 }
 
 }  // namespace
-}  // namespace quests_test
+}  // namespace quests_test::questlines_test

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "tests/game/quests/QuestsFixture.h"
 
-namespace quests_test {
+namespace quests_test::story_narrative_test {
 namespace {
 
 // A selector with one narrative (on an inactive object of its own) for `id`.
@@ -76,4 +76,4 @@ TEST_F(QuestsTest, ANarrativeNotMarkedOnlyOncePlaysEveryTime) {
 }
 
 }  // namespace
-}  // namespace quests_test
+}  // namespace quests_test::story_narrative_test

@@ -22,6 +22,7 @@
 #include "game/ships/control/Player.h"
 #include "game/ships/damage/Health.h"
 
+namespace tutorial_chapter_test {
 namespace {
 
 // A chapter on an inactive object whose pages each have a helper named after the page.
@@ -241,3 +242,4 @@ TEST_F(TutorialChapterTest, TheVolumeBehindThePlayersShipRidesWithItAndTurnsTheP
 }
 
 }  // namespace
+}  // namespace tutorial_chapter_test

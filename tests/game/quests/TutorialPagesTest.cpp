@@ -10,7 +10,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "tests/game/quests/QuestsFixture.h"
 
-namespace quests_test {
+namespace quests_test::tutorial_pages_test {
 namespace {
 
 using Quorvale::UI::TutorialUI;
@@ -111,4 +111,4 @@ TEST_F(TutorialPagesTest, TheBackKeyHidesTheSetUnlessALowerHandlerWaits) {
 }
 
 }  // namespace
-}  // namespace quests_test
+}  // namespace quests_test::tutorial_pages_test

@@ -27,7 +27,7 @@
 #include "game/ships/control/GUIInputController.h"
 #include "tests/game/quests/QuestsFixture.h"
 
-namespace quests_test {
+namespace quests_test::tutorial_screens_test {
 namespace {
 
 using Quorvale::Tutorial::TutorialCloneUIElement;
@@ -304,4 +304,4 @@ TEST_F(TutorialScreensTest, TheCustomPopupShowsItsInfoAndRunsItsAccept) {
 }
 
 }  // namespace
-}  // namespace quests_test
+}  // namespace quests_test::tutorial_screens_test

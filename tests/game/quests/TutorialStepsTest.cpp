@@ -49,6 +49,7 @@
 #include "game/worldmap/mapscene/locations/MapLocation.h"
 #include "tests/game/quests/QuestsFixture.h"
 
+namespace tutorial_steps_test {
 namespace {
 
 using Quorvale::Tutorial::TutorialEventTracker;
@@ -835,3 +836,4 @@ TEST_F(TutorialProfileTest, SetShipIndexShowsTheSecondShipAndTopsTheGemsUpForIt)
 }
 
 }  // namespace
+}  // namespace tutorial_steps_test

@@ -19,6 +19,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "tests/game/screencheck/ScreenCheck.h"
 
+namespace screen_check_fixture_test {
 namespace {
 
 using content::ui::Label;
@@ -98,3 +99,4 @@ TEST(ScreenCheckFixtureTest, EachFaultIsFoundWithThePathOfItsObject) {
 }
 
 }  // namespace
+}  // namespace screen_check_fixture_test

@@ -49,6 +49,7 @@
 #include "tests/game/screencheck/ScreenCheck.h"
 #include "tests/support/SourceDir.h"
 
+namespace screen_check_test {
 namespace {
 
 using Quorvale::UI::MenuManager;
@@ -365,3 +366,4 @@ INSTANTIATE_TEST_SUITE_P(Every, ScreenCheckTest, ::testing::ValuesIn(kPlaces),
                          });
 
 }  // namespace
+}  // namespace screen_check_test

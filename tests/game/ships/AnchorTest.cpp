@@ -16,6 +16,7 @@
 #include "game/ships/core/Anchor.h"
 #include "game/ships/core/ShipObject.h"
 
+namespace anchor_test {
 namespace {
 
 using engine::Vector3;
@@ -119,3 +120,4 @@ TEST_F(AnchorTest, MissingTemplatesMakeNoRopeAndNoCrash) {
 }
 
 }  // namespace
+}  // namespace anchor_test

@@ -35,6 +35,7 @@
 #include "game/ships/weapons/FiringConeFx.h"
 #include "game/ships/weapons/FiringConeMesh.h"
 
+namespace battle_screen_test {
 namespace {
 
 using engine::Vector2;
@@ -474,3 +475,4 @@ TEST_F(BattleScreenTest, StatusEffectIconsIgnoreUnknownTypesAndDrainTheirRing) {
 }
 
 }  // namespace
+}  // namespace battle_screen_test

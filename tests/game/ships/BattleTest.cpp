@@ -40,6 +40,7 @@
 #include "game/ships/weapons/PlayerFireable.h"
 #include "game/ships/weapons/SpawnPool.h"
 
+namespace battle_test {
 namespace {
 
 using engine::Vector3;
@@ -268,3 +269,4 @@ TEST_F(BattleTest, TheSavedSkinDressesTheHull) {
 }
 
 }  // namespace
+}  // namespace battle_test

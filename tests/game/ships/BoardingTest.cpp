@@ -31,6 +31,7 @@
 #include "game/ships/weapons/Mortar.h"
 #include "game/ships/weapons/MortarFireable.h"
 
+namespace boarding_test {
 namespace {
 
 // The player's ship holds a capacity of 40 sailors but only `crew` aboard.
@@ -320,3 +321,4 @@ TEST_F(BoardingTest, SeaCombatTemplatesAreWiredUp) {
 }
 
 }  // namespace
+}  // namespace boarding_test

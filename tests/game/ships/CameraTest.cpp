@@ -34,6 +34,7 @@
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/core/ShipProfile.h"
 
+namespace camera_test {
 namespace {
 
 using engine::Vector3;
@@ -314,3 +315,4 @@ TEST_F(CameraTest, CustomFarDistanceAppliesOnlyWhenSet) {
 }
 
 }  // namespace
+}  // namespace camera_test

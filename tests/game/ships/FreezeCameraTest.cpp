@@ -14,6 +14,7 @@
 #include "game/ships/control/FreezeCamera.h"
 #include "game/ships/control/FreezeCameraEffect.h"
 
+namespace freeze_camera_test {
 namespace {
 
 constexpr int kMask = 0x55;
@@ -210,3 +211,4 @@ TEST_F(FreezeCameraTest, ButtonsTheFreezeObjectAndTheCameraSwitch) {
 }
 
 }  // namespace
+}  // namespace freeze_camera_test

@@ -6,6 +6,7 @@
 #include "game/foundation/core/SerializeToString.h"
 #include "game/ships/damage/HealthModifierSaveData.h"
 
+namespace health_modifier_save_data_test {
 namespace {
 
 using Quorvale::Serialize::SerializeToString;
@@ -62,3 +63,4 @@ TEST(HealthModifierSaveDataTest, JsonRoundTripKeepsFractionsOnly) {
 }
 
 }  // namespace
+}  // namespace health_modifier_save_data_test

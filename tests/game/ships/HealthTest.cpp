@@ -14,6 +14,7 @@
 #include "game/ships/damage/Health.h"
 #include "game/ships/damage/PlayerHealth.h"
 
+namespace health_test {
 namespace {
 
 // A profile whose crew and capacity the test sets.
@@ -237,3 +238,4 @@ TEST_F(HealthTest, PlayerDeathWaitsForTheBattle) {
 }
 
 }  // namespace
+}  // namespace health_test

@@ -23,6 +23,7 @@
 #include "game/ships/weapons/PathShell.h"
 #include "game/ships/weapons/SpawnPool.h"
 
+namespace mortar_test {
 namespace {
 
 using engine::Vector3;
@@ -256,3 +257,4 @@ TEST_F(MortarTest, BoundsBoxClampsToItsOrientedScaledFrame) {
 }
 
 }  // namespace
+}  // namespace mortar_test

@@ -34,6 +34,7 @@
 #include "game/ships/weapons/SpawnPool.h"
 #include "game/ships/weapons/TemplateRoots.h"
 
+namespace mortar_weapons_test {
 namespace {
 
 using engine::Vector3;
@@ -359,3 +360,4 @@ TEST_F(MortarWeaponsTest, MortarShellLeavesItsEffectWhereItLandsInTheWorld) {
 }
 
 }  // namespace
+}  // namespace mortar_weapons_test

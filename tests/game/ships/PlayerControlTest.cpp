@@ -20,6 +20,7 @@
 #include "game/ships/weapons/Fireable.h"
 #include "tests/support/RecordingScreens.h"
 
+namespace player_control_test {
 namespace {
 
 class PlayerControlTest : public ::testing::Test {
@@ -247,3 +248,4 @@ TEST_F(PlayerControlTest, FocusLossOpensThePauseMenuOnlyWhileTimeRuns) {
 }
 
 }  // namespace
+}  // namespace player_control_test

@@ -26,6 +26,7 @@
 #include "game/ships/weapons/StraightShell.h"
 #include "game/ships/weapons/TemplateRoots.h"
 
+namespace projectile_test {
 namespace {
 
 using engine::Vector3;
@@ -242,3 +243,4 @@ TEST_F(ProjectileTest, ALandingShotSoundsItsClipThroughTheScreens) {
 }
 
 }  // namespace
+}  // namespace projectile_test

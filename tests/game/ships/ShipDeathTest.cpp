@@ -22,6 +22,7 @@
 #include "game/ships/damage/Health.h"
 #include "game/ships/weapons/Fireable.h"
 
+namespace ship_death_test {
 namespace {
 
 class ShipDeathTest : public ::testing::Test {
@@ -198,3 +199,4 @@ TEST_F(ShipDeathTest, TheRollAfterTheThresholdGoesDownAtTheShipsSize) {
 }
 
 }  // namespace
+}  // namespace ship_death_test

@@ -10,6 +10,7 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/ships/core/Ship.h"
 
+namespace ship_movement_test {
 namespace {
 
 constexpr float kDt = 1.0f / 30.0f;
@@ -202,3 +203,4 @@ TEST_F(ShipMovementTest, SpeedHoldingForceMovesTheBodyForward) {
 }
 
 }  // namespace
+}  // namespace ship_movement_test

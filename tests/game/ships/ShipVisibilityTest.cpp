@@ -18,6 +18,7 @@
 #include "game/ships/core/IsShipVisibleListener.h"
 #include "game/ships/damage/Health.h"
 
+namespace ship_visibility_test {
 namespace {
 
 using engine::Vector3;
@@ -157,3 +158,4 @@ TEST_F(ListenerTest, WithoutTemplatesNothingIsShown) {
 }
 
 }  // namespace
+}  // namespace ship_visibility_test

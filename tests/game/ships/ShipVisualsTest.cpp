@@ -41,6 +41,7 @@
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
 
+namespace ship_visuals_test {
 namespace {
 
 using engine::Vector3;
@@ -535,3 +536,4 @@ TEST_F(ShipVisualsTest, SailEmblemShowsTheSailsOwnTexture) {
 }
 
 }  // namespace
+}  // namespace ship_visuals_test

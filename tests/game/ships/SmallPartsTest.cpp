@@ -31,6 +31,7 @@
 #include "game/ships/weapons/HomingProjectile.h"
 #include "game/ships/weapons/PathShell.h"
 
+namespace small_parts_test {
 namespace {
 
 using engine::Vector3;
@@ -275,3 +276,4 @@ TEST_F(SmallPartsTest, AmmoSelectorRefusesEmptySlotsAndFallsBackToCannonballs) {
 }
 
 }  // namespace
+}  // namespace small_parts_test

@@ -24,6 +24,7 @@
 #include "game/ships/damage/SpecialPowers.h"
 #include "game/ships/damage/SpecialTypes.h"
 
+namespace special_powers_test {
 namespace {
 
 class SpecialPowersTest : public ::testing::Test {
@@ -167,3 +168,4 @@ TEST_F(SpecialPowersTest, PowerUpsAreFoundByIdAndShowTheirShareOfTheMaximum) {
 }
 
 }  // namespace
+}  // namespace special_powers_test

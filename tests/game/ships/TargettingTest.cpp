@@ -23,6 +23,7 @@
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
 
+namespace targetting_test {
 namespace {
 
 using engine::Vector3;
@@ -158,3 +159,4 @@ TEST_F(TargettingTest, AlliesTurnTheCrosshairGreen) {
 }
 
 }  // namespace
+}  // namespace targetting_test

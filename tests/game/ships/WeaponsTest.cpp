@@ -25,6 +25,7 @@
 #include "game/ships/weapons/SpawnPool.h"
 #include "game/ships/weapons/TemplateRoots.h"
 
+namespace weapons_test {
 namespace {
 
 using engine::Vector3;
@@ -310,8 +311,6 @@ TEST_F(WeaponsTest, FastReloadAndActiveReloadShortenTheInterval) {
     EXPECT_NEAR(intensity, 2.0f / 12.0f, 1e-5f);
 }
 
-}  // namespace
-
 // A second bonus runs its own time: the reset that the first one asked for does not end it.
 TEST_F(WeaponsTest, ANewerDamageBonusOutlivesTheResetOfAnEarlierOne) {
     engine.SetFrameTime(0.25f);
@@ -347,3 +346,6 @@ TEST_F(WeaponsTest, APooledMuzzleFlashStandsAtTheGunInTheWorld) {
     }
     EXPECT_EQ(flashes, 1);
 }
+
+}  // namespace
+}  // namespace weapons_test

@@ -23,6 +23,7 @@
 #include "game/ships/core/WhirlPool.h"
 #include "game/ships/damage/Health.h"
 
+namespace whirl_pool_test {
 namespace {
 
 using engine::Vector3;
@@ -170,3 +171,4 @@ TEST_F(WhirlPoolTest, QuickTurnSwingsTheCameraAndKeepsItsLockOnTheDevice) {
 }
 
 }  // namespace
+}  // namespace whirl_pool_test

@@ -6,7 +6,7 @@
 #include "platform/services/PlatformServices.h"
 #include "tests/game/startup/StartupFixture.h"
 
-namespace startup_test {
+namespace startup_test::boot_controller_test {
 namespace {
 
 // The boot controller on an object of its own, with its panels and buttons; inactive until
@@ -217,4 +217,4 @@ TEST_F(BootControllerTest, PermissionAnswersOnThePlatformThreadOnlyPostToTheMain
 }
 
 }  // namespace
-}  // namespace startup_test
+}  // namespace startup_test::boot_controller_test

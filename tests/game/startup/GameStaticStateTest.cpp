@@ -12,6 +12,7 @@
 #include "platform/common/Dispatcher.h"
 #include "platform/services/PlatformServices.h"
 
+namespace game_static_state_test {
 namespace {
 
 TEST(StaticStateResetTest, APlayerSignedInToTheGameServiceIsSignedOutForTheNextRun) {
@@ -34,3 +35,4 @@ TEST(StaticStateResetTest, APlayerSignedInToTheGameServiceIsSignedOutForTheNextR
 }
 
 }  // namespace
+}  // namespace game_static_state_test

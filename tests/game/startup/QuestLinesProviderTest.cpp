@@ -9,6 +9,7 @@
 #include "game/quests/governor/SettlementConvoyQuest.h"
 #include "game/quests/governor/governorpage/QuestLinesProvider.h"
 
+namespace quest_lines_provider_test {
 namespace {
 
 class QuestLinesProviderTest : public ::testing::Test {
@@ -49,3 +50,4 @@ TEST_F(QuestLinesProviderTest, OnlyAConvoyQuestCountsAsAConvoyAtThePlayersSide) 
 }
 
 }  // namespace
+}  // namespace quest_lines_provider_test

@@ -16,6 +16,7 @@
 #include "game/presentation/menus/GlobalMenuData.h"
 #include "tests/game/presentation/MenuTestScene.h"
 
+namespace screens_provider_test {
 namespace {
 
 std::vector<std::string> History(Quorvale::UI::MenuManager& menus) {
@@ -87,3 +88,4 @@ TEST(ScreensProviderTest, MenusOpenWithTheirParentClosedAndTheReceivedCurrencyIs
 }
 
 }  // namespace
+}  // namespace screens_provider_test

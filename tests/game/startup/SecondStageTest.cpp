@@ -11,7 +11,7 @@
 #include "platform/firebase/LocalRemoteConfig.h"
 #include "tests/game/startup/StartupFixture.h"
 
-namespace startup_test {
+namespace startup_test::second_stage_test {
 namespace {
 
 // The general second stage over a remote configuration whose fetch the test releases, and an
@@ -172,4 +172,4 @@ TEST_F(SecondStageTest, StartCounterAndAdvertFlag) {
 }
 
 }  // namespace
-}  // namespace startup_test
+}  // namespace startup_test::second_stage_test

@@ -8,7 +8,7 @@
 #include "platform/services/PlatformServices.h"
 #include "tests/game/startup/StartupFixture.h"
 
-namespace startup_test {
+namespace startup_test::sign_in_test {
 namespace {
 
 using Quorvale::SocialPlatforms::SocialLinkID;
@@ -173,4 +173,4 @@ TEST_F(SignInTest, CloudLoadsHandTheirRetryToTheIdentifierNoticeOnce) {
 }
 
 }  // namespace
-}  // namespace startup_test
+}  // namespace startup_test::sign_in_test

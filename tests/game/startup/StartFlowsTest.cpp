@@ -21,7 +21,7 @@
 #include "game/startup/permissions/CustomLocalisation.h"
 #include "tests/game/startup/StartupFixture.h"
 
-namespace startup_test {
+namespace startup_test::start_flows_test {
 namespace {
 
 class StartFlowsTest : public StartupTest {
@@ -413,4 +413,4 @@ TEST_F(StartFlowsTest, TheStartUpConnectsLevelUpsCurrenciesStatisticsAndTheVideo
 }
 
 }  // namespace
-}  // namespace startup_test
+}  // namespace startup_test::start_flows_test

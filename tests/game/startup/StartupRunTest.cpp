@@ -12,7 +12,7 @@
 #include "tests/game/mainroad/RoadTitle.h"
 #include "tests/game/startup/StartupFixture.h"
 
-namespace startup_test {
+namespace startup_test::startup_run_test {
 namespace {
 
 // The whole start-up from the first scene of the build through the title screen to the first
@@ -100,4 +100,4 @@ TEST_F(StartupRunTest, FirstStoryQuestStartsInTheFirstStoryBattle) {
 }
 
 }  // namespace
-}  // namespace startup_test
+}  // namespace startup_test::startup_run_test

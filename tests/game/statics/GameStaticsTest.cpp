@@ -4,6 +4,7 @@
 #include "tests/game/statics/StaticsCheck.h"
 #include "tests/support/GameArchives.h"
 
+namespace game_statics_test {
 namespace {
 
 // The folders whose statics must register their resets: the whole game.
@@ -40,3 +41,4 @@ TEST(GameStaticsTest, EveryMutableStaticOfTheGameRegistersItsReset) {
 }
 
 }  // namespace
+}  // namespace game_statics_test

@@ -29,6 +29,7 @@ int& UncountedHits() {
 
 }  // namespace statics_fixture
 
+namespace statics_check_test {
 namespace {
 
 using statics_check::Finding;
@@ -157,3 +158,4 @@ TEST(StaticsCheckTest, SplitsAFunctionLocalStaticIntoItsFunctionAndName) {
 }
 
 }  // namespace
+}  // namespace statics_check_test

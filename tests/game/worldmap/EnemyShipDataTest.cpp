@@ -17,6 +17,7 @@
 #include "game/worldmap/api/EnemyShipData.h"
 #include "tests/game/quests/QuestsFixture.h"
 
+namespace enemy_ship_data_test {
 namespace {
 
 using MissionMap::EnemyShipData;
@@ -273,3 +274,4 @@ TEST_F(EnemyShipDataTest, AWonEncounterPaysGoodsGoldAndExperience) {
 }
 
 }  // namespace
+}  // namespace enemy_ship_data_test

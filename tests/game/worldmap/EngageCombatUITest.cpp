@@ -34,6 +34,7 @@
 #endif
 #include "game/worldmap/mapscene/view/MissionMapUI.h"
 
+namespace engage_combat_ui_test {
 namespace {
 
 using Quorvale::Quests::NationsManager;
@@ -338,3 +339,4 @@ TEST_F(EngageCombatUITest, TheTestSwitchPaysABoardedVictoryWithoutABattle) {
 #endif
 
 }  // namespace
+}  // namespace engage_combat_ui_test

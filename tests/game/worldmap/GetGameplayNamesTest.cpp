@@ -9,6 +9,7 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "game/worldmap/GetGameplayNames.h"
 
+namespace get_gameplay_names_test {
 namespace {
 
 bool StartsWithOneOf(const std::string& name, const std::vector<std::string>& words) {
@@ -119,3 +120,4 @@ TEST(GetGameplayNamesTest, CapitalsCoverTheLettersOfTheGamesLanguages) {
 }
 
 }  // namespace
+}  // namespace get_gameplay_names_test

@@ -23,6 +23,7 @@
 #include "game/worldmap/mapscene/legendary/MissionMapBossShip.h"
 #include "tests/game/quests/QuestsFixture.h"
 
+namespace legendary_ships_test {
 namespace {
 
 class LegendaryShipsTest : public quests_test::QuestsTest {
@@ -224,3 +225,4 @@ TEST_F(LegendaryShipsTest, TheVideoRewardsJoinTheRewardsAndOutliveARestart) {
 }
 
 }  // namespace
+}  // namespace legendary_ships_test

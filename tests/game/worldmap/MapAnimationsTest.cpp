@@ -30,6 +30,7 @@
 #include "game/worldmap/mapscene/locations/MissionMapPlayAnimation.h"
 #include "game/worldmap/mapscene/locations/NewItemOnTheMap.h"
 
+namespace map_animations_test {
 namespace {
 
 using MissionMap::EqualType;
@@ -314,3 +315,4 @@ TEST_F(MapAnimationsTest, AMarkerIsIntroducedOncePerProfile) {
 }
 
 }  // namespace
+}  // namespace map_animations_test

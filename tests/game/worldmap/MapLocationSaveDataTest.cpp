@@ -14,6 +14,7 @@
 #include "game/worldmap/mapscene/locations/MapLocationMissionMapSwitch.h"
 #include "game/worldmap/mapscene/locations/MapPosition.h"
 
+namespace map_location_save_data_test {
 namespace {
 
 using Quorvale::Serialize::SerializeToString;
@@ -131,3 +132,4 @@ TEST_F(MapLocationSaveDataTest, AGateWithoutASpawnPointLeavesTheStateOnTheOldMap
 }
 
 }  // namespace
+}  // namespace map_location_save_data_test

@@ -34,6 +34,7 @@
 #include "game/worldmap/mapscene/MapShip.h"
 #include "game/worldmap/mapscene/locations/MapLocation.h"
 
+namespace map_ships_test {
 namespace {
 
 using engine::Vector3;
@@ -480,3 +481,4 @@ TEST_F(MapShipsTest, APileIsCollectedOnlyByThePlayerHeadingForIt) {
 }
 
 }  // namespace
+}  // namespace map_ships_test

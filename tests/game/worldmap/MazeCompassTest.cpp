@@ -11,6 +11,7 @@
 #include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/mapscene/view/MazeCompass.h"
 
+namespace maze_compass_test {
 namespace {
 
 using engine::Vector3;
@@ -165,3 +166,4 @@ TEST_F(MazeCompassTest, OnlyThePlayersShipEnteringACheckpointPassesIt) {
 }
 
 }  // namespace
+}  // namespace maze_compass_test

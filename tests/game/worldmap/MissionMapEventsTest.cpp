@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/worldmap/api/MissionMapEvents.h"
 
+namespace mission_map_events_test {
 namespace {
 
 TEST(MissionMapEventsTest, UnansweredRequestsGiveTheirDefaultAndTheirLogLine) {
@@ -104,3 +105,4 @@ TEST(MissionMapEventsTest, RaisersWithoutListenersDoNothingAndTheTwoOddRaisersRe
 }
 
 }  // namespace
+}  // namespace mission_map_events_test

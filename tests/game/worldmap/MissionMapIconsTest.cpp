@@ -30,6 +30,7 @@
 #include "game/worldmap/mapscene/view/MissionMapPlayerIcon.h"
 #include "game/worldmap/mapscene/view/MissionMapShipInfo.h"
 
+namespace mission_map_icons_test {
 namespace {
 
 using engine::Vector2;
@@ -264,3 +265,4 @@ TEST(ShipInfoKindsTest, ACardKindIsChosenByTheRecordsExactKind) {
 }
 
 }  // namespace
+}  // namespace mission_map_icons_test

@@ -9,6 +9,7 @@
 #include "game/worldmap/MissionMapShipData.h"
 #include "tests/game/quests/QuestsFixture.h"
 
+namespace mission_map_ship_data_test {
 namespace {
 
 using MissionMap::MissionMapShipData;
@@ -51,3 +52,4 @@ TEST_F(MissionMapShipDataProfileTest, TheGeneratedEncounterIsMadeForTheDrawnLeve
 }
 
 }  // namespace
+}  // namespace mission_map_ship_data_test

@@ -45,6 +45,7 @@
 #include "game/worldmap/mapscene/locations/SettlementMissionMapLocation.h"
 #include "game/worldmap/mapscene/view/MapIconManager.h"
 
+namespace mission_map_test {
 namespace {
 
 using engine::Vector3;
@@ -509,3 +510,4 @@ TEST_F(MissionMapTest, ACustomMenuPlaceOpensItsMenuAsItSays) {
 }
 
 }  // namespace
+}  // namespace mission_map_test

@@ -45,6 +45,7 @@
 #include "game/worldmap/mapscene/view/MissionMapCamera.h"
 #include "game/worldmap/mapscene/view/TimeSlider.h"
 
+namespace player_map_ship_test {
 namespace {
 
 using engine::Vector3;
@@ -476,3 +477,4 @@ TEST_F(MapCameraTest, TheSliderPausesOnceResumesOnceAndRestoresTheScale) {
 }
 
 }  // namespace
+}  // namespace player_map_ship_test

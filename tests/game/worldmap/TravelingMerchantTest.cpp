@@ -18,6 +18,7 @@
 #include "game/worldmap/special/TravelingMerchantSaveData.h"
 #include "tests/game/quests/QuestsFixture.h"
 
+namespace traveling_merchant_test {
 namespace {
 
 using namespace MissionMap::TravelingMerchant;
@@ -189,3 +190,4 @@ TEST_F(MerchantShopTest, APriceWithoutACurrencyFailsAndLeavesTheCardsOpen) {
 }
 
 }  // namespace
+}  // namespace traveling_merchant_test

@@ -17,6 +17,7 @@
 #include "game/worldmap/mapscene/api/TreasureData.h"
 #include "game/worldmap/mapscene/locations/TreasureFinishUI.h"
 
+namespace treasure_finish_test {
 namespace {
 
 class TreasureFinishTest : public ::testing::Test {
@@ -74,3 +75,4 @@ TEST_F(TreasureFinishTest, TheFoundGoldIsTruncatedTowardZeroAndStopsAtTheLargest
 }
 
 }  // namespace
+}  // namespace treasure_finish_test

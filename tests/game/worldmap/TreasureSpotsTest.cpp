@@ -26,6 +26,7 @@
 #include "game/worldmap/mapscene/locations/TreasureHunt.h"
 #include "game/worldmap/mapscene/locations/TreasureLocation.h"
 
+namespace treasure_spots_test {
 namespace {
 
 using engine::Vector3;
@@ -249,3 +250,4 @@ TEST_F(TreasureSpotsTest, AClaimMarksTheSpotFoundAndAClosedWindowClaimsNothing) 
 }
 
 }  // namespace
+}  // namespace treasure_spots_test

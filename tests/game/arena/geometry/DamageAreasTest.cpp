@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/arena/geometry/DamageAreas.h"
 
+namespace damage_areas_test {
 namespace {
 
 using namespace Tindrel::Arena;
@@ -313,3 +314,4 @@ TEST(DamageAreas, SharesStayWithinZeroAndOneOverASweepOfPlacements) {
 }
 
 }  // namespace
+}  // namespace damage_areas_test

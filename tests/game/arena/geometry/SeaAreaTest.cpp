@@ -14,6 +14,7 @@
 #include "game/arena/geometry/AreaUtility.h"
 #include "game/arena/geometry/SeaArea.h"
 
+namespace sea_area_test {
 namespace {
 
 using namespace Tindrel::Arena;
@@ -205,3 +206,4 @@ TEST(SeaAreaGeneration, TrackingWalksToNeighboursAndSearchesFromScratchOnlyWhenL
 }
 
 }  // namespace
+}  // namespace sea_area_test

@@ -15,7 +15,7 @@
 #include "game/liveops/config/RemoteConfig.h"
 #include "tests/game/economy/achievements/AchievementsFixture.h"
 
-namespace achievements_test {
+namespace achievements_test::achievement_manager_test {
 namespace {
 
 using Quorvale::RemoteConfig::RemoteConfig;
@@ -446,4 +446,4 @@ TEST_F(AchievementsTest, ALevelWithoutRewardsPaysTheRandomRewardOrNothing) {
 }
 
 }  // namespace
-}  // namespace achievements_test
+}  // namespace achievements_test::achievement_manager_test

@@ -23,7 +23,7 @@
 #include "game/presentation/menus/MenuManager.h"
 #include "tests/game/economy/achievements/AchievementsFixture.h"
 
-namespace achievements_test {
+namespace achievements_test::achievement_screens_test {
 namespace {
 
 using State = Quorvale::Quests::GovernorQuestItem::GovernorQuestState;
@@ -369,4 +369,4 @@ TEST_F(AchievementScreensTest, TheGatedMenuWatchesTheAchievementsLeftAndOpensOnc
 }
 
 }  // namespace
-}  // namespace achievements_test
+}  // namespace achievements_test::achievement_screens_test

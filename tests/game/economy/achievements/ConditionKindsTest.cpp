@@ -26,7 +26,7 @@
 #include "game/worldmap/api/MissionMapEvents.h"
 #include "tests/game/economy/achievements/AchievementsFixture.h"
 
-namespace achievements_test {
+namespace achievements_test::condition_kinds_test {
 namespace {
 
 using Quorvale::Hub::BuyAmmoPage;
@@ -298,4 +298,4 @@ TEST_F(AchievementsTest, SwitchedOffAndOnAKindListensOnce) {
 }
 
 }  // namespace
-}  // namespace achievements_test
+}  // namespace achievements_test::condition_kinds_test

@@ -16,6 +16,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "tests/game/economy/gemmine/GemMineFixture.h"
 
+namespace gem_mine_rewards_test {
 namespace {
 
 using namespace Quorvale::GemMine;
@@ -296,3 +297,4 @@ TEST_F(GemMineRewardsTest, TheButtonsStaggerTheirUnlocks) {
 }
 
 }  // namespace
+}  // namespace gem_mine_rewards_test

@@ -19,6 +19,7 @@
 #include "game/startup/InstallProviders.h"
 #include "tests/game/economy/gemmine/GemMineFixture.h"
 
+namespace gem_mine_test {
 namespace {
 
 using gemmine_test::kDay;
@@ -359,3 +360,4 @@ TEST_F(GemMinePageTest, TheChestButtonAnswersOnlyWhileActiveAndPulsesOnce) {
 }
 
 }  // namespace
+}  // namespace gem_mine_test

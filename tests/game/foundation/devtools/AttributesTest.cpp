@@ -6,6 +6,7 @@
 #include "game/foundation/devtools/attributes/InspectorMethodAttribute.h"
 #include "game/foundation/devtools/attributes/RangedValues.h"
 
+namespace attributes_test {
 namespace {
 
 void ExpectColor(const engine::Color& actual, const engine::Color& expected) {
@@ -93,3 +94,4 @@ TEST(AttributesTest, RangeLimitsAcceptOnlyUpwardRangesInside) {
 }
 
 }  // namespace
+}  // namespace attributes_test

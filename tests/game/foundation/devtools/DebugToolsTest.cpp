@@ -20,6 +20,7 @@
 #include "game/foundation/devtools/debug/SceneSwitcher.h"
 #include "game/foundation/events/EventManager.h"
 
+namespace debug_tools_test {
 namespace {
 
 TEST(DebugToolsTest, HexDigitsClampAndRoundHalvesToEven) {
@@ -216,3 +217,4 @@ TEST_F(InterpolationTestScene, WithoutInterpolationTheCloneJumpsToEachStateAndAn
 }
 
 }  // namespace
+}  // namespace debug_tools_test

@@ -20,6 +20,7 @@
 #include "game/profile/api/IProfile.h"
 #include "tests/support/RecordingScreens.h"
 
+namespace quality_test {
 namespace {
 
 using Quorvale::Quality::QualityManager;
@@ -198,3 +199,4 @@ TEST_F(QualityTest, TheDifficultyToggleWritesTheProfileFlagButNoSettings) {
 }
 
 }  // namespace
+}  // namespace quality_test

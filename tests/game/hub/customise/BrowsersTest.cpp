@@ -13,7 +13,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "tests/game/hub/customise/CustomiseFixture.h"
 
-namespace customise_test {
+namespace customise_test::browsers_test {
 namespace {
 
 using Quorvale::Hub::FlagsCustomize;
@@ -216,4 +216,4 @@ TEST_F(BrowsersTest, NoItemsWithoutOwnedSkinsOfTheClassNoSkinsWithoutAnyInTheCat
 }
 
 }  // namespace
-}  // namespace customise_test
+}  // namespace customise_test::browsers_test

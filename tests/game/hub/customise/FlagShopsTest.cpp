@@ -19,7 +19,7 @@
 #include "game/ships/core/Flag.h"
 #include "tests/game/hub/customise/CustomiseFixture.h"
 
-namespace customise_test {
+namespace customise_test::flag_shops_test {
 namespace {
 
 using Quorvale::Hub::FlagShop;
@@ -299,4 +299,4 @@ TEST_F(FlagShopsTest, TheClothShowsItsShipsFlagAndHidesOnTheWorldMap) {
 }
 
 }  // namespace
-}  // namespace customise_test
+}  // namespace customise_test::flag_shops_test

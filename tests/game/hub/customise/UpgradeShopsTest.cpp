@@ -13,7 +13,7 @@
 #include "game/ships/api/GunModifiere.h"
 #include "tests/game/hub/customise/CustomiseFixture.h"
 
-namespace customise_test {
+namespace customise_test::upgrade_shops_test {
 namespace {
 
 using Quorvale::Hub::GunUpgradePage;
@@ -167,4 +167,4 @@ TEST_F(UpgradeShopsTest, EffectLinesShowEveryBoostThatIsNotZeroAtTheBalancesStre
 }
 
 }  // namespace
-}  // namespace customise_test
+}  // namespace customise_test::upgrade_shops_test

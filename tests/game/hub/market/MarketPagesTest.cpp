@@ -12,7 +12,7 @@
 #include "platform/firebase/IAnalytics.h"
 #include "tests/game/hub/market/MarketPageFixture.h"
 
-namespace market_test {
+namespace market_test::market_pages_test {
 namespace {
 
 using Quorvale::Hub::MarketResourceList;
@@ -290,4 +290,4 @@ TEST_F(MarketPageTest, TheLimitedStockRefillsOnThePageEveryFrame) {
 }
 
 }  // namespace
-}  // namespace market_test
+}  // namespace market_test::market_pages_test

@@ -16,7 +16,7 @@
 #include "game/quests/factions/NationsManager.h"
 #include "tests/game/hub/market/MarketFixture.h"
 
-namespace market_test {
+namespace market_test::market_stock_test {
 namespace {
 
 using Quorvale::Hub::MarketCapacity;
@@ -268,4 +268,4 @@ TEST_F(MarketTest, AnalyticsSizeTexts) {
 }
 
 }  // namespace
-}  // namespace market_test
+}  // namespace market_test::market_stock_test

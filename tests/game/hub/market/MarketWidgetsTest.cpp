@@ -18,7 +18,7 @@
 #include "game/profile/account/Account.h"
 #include "tests/game/hub/market/MarketPageFixture.h"
 
-namespace market_test {
+namespace market_test::market_widgets_test {
 namespace {
 
 using Quorvale::Hub::MarketSellResourceItem;
@@ -182,4 +182,4 @@ TEST_F(MarketPageTest, TheTradeButtonClicksOnlyWhenTheGoldCoversTheCart) {
 }
 
 }  // namespace
-}  // namespace market_test
+}  // namespace market_test::market_widgets_test

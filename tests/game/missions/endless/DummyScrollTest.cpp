@@ -13,6 +13,7 @@
 #include "game/missions/endless/WaveButton.h"
 #include "game/missions/endless/WaveDummy.h"
 
+namespace dummy_scroll_test {
 namespace {
 
 using Quorvale::Endless::DummyScroll;
@@ -178,3 +179,4 @@ TEST_F(DummyScrollTest, SetCurrentWaveRefillsTheCurrentAndThePreviousButton) {
 }
 
 }  // namespace
+}  // namespace dummy_scroll_test

@@ -20,6 +20,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/ships/damage/HealthModifierSaveData.h"
 
+namespace endless_manager_test {
 namespace {
 
 const engine::RegisterTemplate kShip("Tests/EndlessShip",
@@ -267,3 +268,4 @@ TEST_F(EndlessManagerTest, TheInstanceIsEmptyOnceTheManagerIsGoneAndTheEncounter
 }
 
 }  // namespace
+}  // namespace endless_manager_test

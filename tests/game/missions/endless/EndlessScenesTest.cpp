@@ -36,6 +36,7 @@
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
 
+namespace endless_scenes_test {
 namespace {
 
 class EndlessScenesTest : public ::testing::Test {
@@ -151,3 +152,4 @@ TEST_F(EndlessScenesTest, TheFortDefenceSendsItsAttackersAfterTheAlliedFort) {
 }
 
 }  // namespace
+}  // namespace endless_scenes_test

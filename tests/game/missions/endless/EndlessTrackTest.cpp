@@ -30,6 +30,7 @@
 #include "game/ships/damage/HealthModifierSaveData.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
+namespace endless_track_test {
 namespace {
 
 using Quorvale::Endless::EndlessFinishUI;
@@ -390,3 +391,4 @@ TEST_F(EndlessFinishTest, AFailedWaveStoresAFullHullAndBringsTheButtonsBackAfter
 }
 
 }  // namespace
+}  // namespace endless_track_test

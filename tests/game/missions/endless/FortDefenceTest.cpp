@@ -20,6 +20,7 @@
 #include "game/worldmap/api/EnemyShipData.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
+namespace fort_defence_test {
 namespace {
 
 const engine::RegisterTemplate kAttacker("Tests/FortAttacker",
@@ -237,3 +238,4 @@ TEST_F(FortDefenceTest, TheRunningQuestGivesTheNumberOfWaves) {
 }
 
 }  // namespace
+}  // namespace fort_defence_test

@@ -15,6 +15,7 @@
 #include "game/net/account/NetworkAccount.h"
 #include "game/net/library/NetworkEvents.h"
 
+namespace network_account_test {
 namespace {
 
 // The profile's multipliers, as the test sets them.
@@ -279,3 +280,4 @@ TEST_F(NetworkAccountTest, EquippingASkillTheOtherSlotHoldsEmptiesThatSlot) {
 }
 
 }  // namespace
+}  // namespace network_account_test

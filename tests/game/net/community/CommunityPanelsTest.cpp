@@ -33,6 +33,7 @@
 #include "game/profile/social/ISocialPlatform.h"
 #include "tests/game/net/BackendFakes.h"
 
+namespace community_panels_test {
 namespace {
 
 using engine::GameObject;
@@ -546,3 +547,4 @@ TEST_F(CommunityPanelsTest, OnlyAFriendsInvitationIsOfferedAndOnlyTheAcceptJoins
 }
 
 }  // namespace
+}  // namespace community_panels_test

@@ -28,6 +28,7 @@
 #include "tests/game/economy/RewardsFixture.h"
 #include "tests/game/net/BackendFakes.h"
 
+namespace division_screens_test {
 namespace {
 
 using namespace Quorvale::Divisions;
@@ -319,3 +320,4 @@ TEST_F(DivisionScreensTest, TheLeaguePanelNamesEachMissingTextAndKeepsTextsWitho
 }
 
 }  // namespace
+}  // namespace division_screens_test

@@ -12,6 +12,7 @@
 #include "game/net/api/DivisionsData.h"
 #include "game/net/divisions/Elo.h"
 
+namespace divisions_test {
 namespace {
 
 using namespace Quorvale::Divisions;
@@ -192,3 +193,4 @@ TEST(DivisionsDataTest, TheShippedTableCoversEveryTierIndex) {
 }
 
 }  // namespace
+}  // namespace divisions_test

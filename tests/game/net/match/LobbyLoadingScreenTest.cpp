@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/net/lobby/LobbyLoadingScreen.h"
 
+namespace lobby_loading_screen_test {
 namespace {
 
 using Tindrel::Networking::LobbyLoadingEntry;
@@ -70,3 +71,4 @@ TEST(LobbyLoadingScreenTest, RowsAreReusedFilledAndHiddenToMatchTheRecords) {
 }
 
 }  // namespace
+}  // namespace lobby_loading_screen_test

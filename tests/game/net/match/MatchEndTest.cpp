@@ -30,6 +30,7 @@
 #include "game/presentation/widgets/UISwitchMenu.h"
 #include "game/profile/account/Account.h"
 
+namespace match_end_test {
 namespace {
 
 using matchtest::GameState;
@@ -623,3 +624,4 @@ TEST_F(MatchTest, TheTreasureScreenRollsTheLastResultLocksTouchesAndOpensItsMenu
 }
 
 }  // namespace
+}  // namespace match_end_test

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/testing/EngineTestHarness.h"
 
+namespace match_event_hub_test {
 namespace {
 
 using namespace Tindrel::Networking;
@@ -87,3 +88,4 @@ TEST_F(MatchEventHubTest, AListenerThatLeavesDuringARaiseStillHearsIt) {
 }
 
 }  // namespace
+}  // namespace match_event_hub_test

@@ -18,6 +18,7 @@
 #include "game/net/lobby/MatchMakerUI.h"
 #include "game/net/match/NetworkAccount.h"
 
+namespace match_flow_test {
 namespace {
 
 using matchtest::GameState;
@@ -258,3 +259,4 @@ TEST_F(MatchFlowTest, LeavingAMatchLoadsTheLobbyUnlessItIsLoaded) {
 }
 
 }  // namespace
+}  // namespace match_flow_test

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "game/net/match/MessageHandler.h"
 
+namespace match_messages_test {
 namespace {
 
 using namespace Tindrel::Networking;
@@ -177,3 +178,4 @@ TEST_F(MatchTest, TheHandlerDropsAMessageThatFailsItsReaderAndPassesTheRest) {
 }
 
 }  // namespace
+}  // namespace match_messages_test

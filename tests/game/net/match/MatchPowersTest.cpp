@@ -27,6 +27,7 @@
 #include "game/ships/weapons/MortarShell.h"
 #include "game/ships/weapons/TriggerEvents.h"
 
+namespace match_powers_test {
 namespace {
 
 namespace gs = platform::gamesparks;
@@ -438,3 +439,4 @@ TEST_F(MatchPowersTest, DestroyingTheShipWhileAimingLeavesNoTouchListenerAndNoMa
 }
 
 }  // namespace
+}  // namespace match_powers_test

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/testing/EngineTestHarness.h"
 
+namespace network_health_test {
 namespace {
 
 using Tindrel::Networking::NetworkFireEvent;
@@ -86,3 +87,4 @@ TEST_F(NetworkHealthTest, TheServersHealthIsClampedAndOnlyItsReportsSetTheHealth
 }
 
 }  // namespace
+}  // namespace network_health_test

@@ -21,6 +21,7 @@
 #include "game/ships/weapons/TriggerEvents.h"
 #include "tests/game/net/match/MatchShips.h"
 
+namespace network_weapons_test {
 namespace {
 
 namespace net = Tindrel::Networking;
@@ -166,3 +167,4 @@ TEST(NetworkStraightShellTest, AShellReportsItsBroadsideToTheShipItStrikesAndDea
 }
 
 }  // namespace
+}  // namespace network_weapons_test

@@ -16,6 +16,7 @@
 #include "game/net/match/MessageHandler.h"
 #include "platform/gamesparks/RTPacket.h"
 
+namespace server_messages_test {
 namespace {
 
 using matchtest::GameState;
@@ -409,3 +410,4 @@ TEST_F(MatchTest, PositionsOfUnknownShipsAskTheOthersAtMostOnceEveryFiveSeconds)
 }
 
 }  // namespace
+}  // namespace server_messages_test

@@ -25,6 +25,7 @@
 #include "game/net/match/NetworkHealth.h"
 #include "game/net/match/ShipSync.h"
 
+namespace ship_sync_test {
 namespace {
 
 using namespace Tindrel::Networking;
@@ -500,3 +501,4 @@ TEST_F(ShipSyncMatchTest, ASunkShipLeavesItsWreckWhereItSankAndThePodiumStopsThe
 }
 
 }  // namespace
+}  // namespace ship_sync_test

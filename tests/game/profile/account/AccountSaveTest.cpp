@@ -11,7 +11,7 @@
 #include "game/quests/api/MainQuestline.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
-namespace account_test {
+namespace account_test::account_save_test {
 namespace {
 
 using Prefs = SecurePlayerPrefs;
@@ -411,4 +411,4 @@ TEST_F(AccountTest, SessionStartsOncePerRun) {
 }
 
 }  // namespace
-}  // namespace account_test
+}  // namespace account_test::account_save_test

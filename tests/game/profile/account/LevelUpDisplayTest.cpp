@@ -12,7 +12,7 @@
 #include "tests/game/profile/account/AccountFixture.h"
 #include "tests/support/RecordingScreens.h"
 
-namespace account_test {
+namespace account_test::level_up_display_test {
 namespace {
 
 void Frames(int count) {
@@ -99,4 +99,4 @@ TEST_F(LevelUpPanelTest, EveryFifthLevelClosingFirstGivesTheGems) {
 }
 
 }  // namespace
-}  // namespace account_test
+}  // namespace account_test::level_up_display_test

@@ -16,7 +16,7 @@
 #include "game/quests/api/IQuestLines.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
-namespace account_test {
+namespace account_test::progression_test {
 namespace {
 
 using Quorvale::Saltreign::XP::XpManager;
@@ -231,4 +231,4 @@ TEST_F(AccountTest, AdvertsWaitForThePlayTimeOrAPurchase) {
 }
 
 }  // namespace
-}  // namespace account_test
+}  // namespace account_test::progression_test

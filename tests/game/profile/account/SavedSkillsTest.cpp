@@ -8,7 +8,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
-namespace account_test {
+namespace account_test::saved_skills_test {
 namespace {
 
 std::vector<std::pair<std::string, int>> Read(const Account& account) {
@@ -52,4 +52,4 @@ TEST_F(AccountTest, TheSavedSkillListIsReadByTheProfile) {
 }
 
 }  // namespace
-}  // namespace account_test
+}  // namespace account_test::saved_skills_test

@@ -16,7 +16,7 @@
 #include "game/quests/api/IQuestLines.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
-namespace account_test {
+namespace account_test::ship_and_cargo_test {
 namespace {
 
 using Prefs = SecurePlayerPrefs;
@@ -394,9 +394,9 @@ TEST_F(AccountTest, TheNewGameButtonIsHiddenDuringABattle) {
 }
 
 }  // namespace
-}  // namespace account_test
+}  // namespace account_test::ship_and_cargo_test
 
-namespace account_test {
+namespace account_test::ship_and_cargo_test {
 
 // The ships read the live profile: its ship, upgrades, level, story, steering and saved hull.
 TEST_F(AccountTest, TheShipsReadTheLiveProfile) {
@@ -423,4 +423,4 @@ TEST_F(AccountTest, TheShipsReadTheLiveProfile) {
     EXPECT_EQ(dynamic_cast<AccountShipProfile*>(&ShipProfile::Get()), nullptr);
 }
 
-}  // namespace account_test
+}  // namespace account_test::ship_and_cargo_test

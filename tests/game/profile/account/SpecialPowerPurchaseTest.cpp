@@ -9,7 +9,7 @@
 #include "game/ships/damage/PurchaseSpecialPower.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
-namespace account_test {
+namespace account_test::special_power_purchase_test {
 namespace {
 
 using Quorvale::Serialize::SerializeToString;
@@ -76,4 +76,4 @@ TEST_F(AccountTest, GoldBuysSpecialPowersAndTheSoftCurrencyBuysNothing) {
 }
 
 }  // namespace
-}  // namespace account_test
+}  // namespace account_test::special_power_purchase_test

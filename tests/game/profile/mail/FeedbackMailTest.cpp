@@ -20,7 +20,7 @@
 #include "tests/game/profile/mail/TlsSmtpServer.h"
 #include "tests/support/SourceDir.h"
 
-namespace mail_test {
+namespace mail_test::feedback_mail_test {
 namespace {
 
 constexpr const char* kPassword = "pa55-w0rd";
@@ -162,4 +162,4 @@ TEST_F(FeedbackMailTest, WithoutAMailAccountNothingIsSentAndThePlayerIsTold) {
 }
 
 }  // namespace
-}  // namespace mail_test
+}  // namespace mail_test::feedback_mail_test

@@ -5,7 +5,7 @@
 #include "engine/serial/Json.h"
 #include "engine/serial/Xml.h"
 
-namespace save_test {
+namespace save_test::migration_test {
 namespace {
 
 class MigrationTest : public SaveTest {
@@ -136,4 +136,4 @@ TEST_F(MigrationTest, AVersionWithoutAStepIsLeftAlone) {
 }
 
 }  // namespace
-}  // namespace save_test
+}  // namespace save_test::migration_test

@@ -25,6 +25,7 @@
 #include "platform/common/ServiceContext.h"
 #include "platform/gamesparks/LocalGameSparks.h"
 
+namespace player_data_test {
 namespace {
 
 using engine::LogCapture;
@@ -316,3 +317,4 @@ TEST_F(PlayerDataTest, AFailedRecordLoadKeepsTheRecordHeld) {
 }
 
 }  // namespace
+}  // namespace player_data_test

@@ -4,7 +4,7 @@
 #include "game/profile/save/AndroidCloudSaving.h"
 #include "tests/support/SourceDir.h"
 
-namespace save_test {
+namespace save_test::save_format_test {
 namespace {
 
 Bytes Fixture(const std::string& name) {
@@ -151,4 +151,4 @@ TEST(SaveMetaText, TheDescriptionIsTheXmlOfTheMeta) {
 }
 
 }  // namespace
-}  // namespace save_test
+}  // namespace save_test::save_format_test

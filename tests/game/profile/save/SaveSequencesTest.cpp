@@ -3,7 +3,7 @@
 
 #include "game/profile/save/OverridedSaveDataInfo.h"
 
-namespace save_test {
+namespace save_test::save_sequences_test {
 namespace {
 
 using Quorvale::Cloud::CloudLoadStatus;
@@ -537,4 +537,4 @@ TEST_F(SaveTest, TheTakeoverRegisterComparesTheStoredTimeWithNow) {
 }
 
 }  // namespace
-}  // namespace save_test
+}  // namespace save_test::save_sequences_test

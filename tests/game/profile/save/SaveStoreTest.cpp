@@ -5,7 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/profile/save/AndroidCloudSaving.h"
 
-namespace save_test {
+namespace save_test::save_store_test {
 namespace {
 
 using engine::LogCapture;
@@ -588,4 +588,4 @@ TEST_F(SaveTest, ASignOutRewritesTheFileOnlyOnAnotherDevice) {
 }
 
 }  // namespace
-}  // namespace save_test
+}  // namespace save_test::save_store_test

@@ -8,7 +8,7 @@
 #include "platform/playgames/LocalPlayGamesPlatform.h"
 #include "tests/support/SourceDir.h"
 
-namespace save_test {
+namespace save_test::saved_games_test {
 namespace {
 
 using Quorvale::Cloud::AndroidCloudSaving;
@@ -356,4 +356,4 @@ TEST_F(SavedGamesTest, TheQuitSaveReachesTheSavedGameAndAKilledRunIsNotUndone) {
 }
 
 }  // namespace
-}  // namespace save_test
+}  // namespace save_test::saved_games_test

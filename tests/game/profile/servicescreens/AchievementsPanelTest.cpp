@@ -16,7 +16,7 @@
 #include "game/profile/servicescreens/AchievementsPanel.h"
 #include "tests/game/profile/servicescreens/ScreensFixture.h"
 
-namespace screens_test {
+namespace screens_test::achievements_panel_test {
 namespace {
 
 constexpr const char* kRow = "Tests/AchievementRow";
@@ -241,4 +241,4 @@ TEST_F(AchievementsPanelTest, TheMenuTemplateFillsItsGridFromTheRowTemplate) {
 }
 
 }  // namespace
-}  // namespace screens_test
+}  // namespace screens_test::achievements_panel_test

@@ -9,7 +9,7 @@
 #include "game/profile/servicescreens/AvatarCard.h"
 #include "tests/game/profile/servicescreens/ScreensFixture.h"
 
-namespace screens_test {
+namespace screens_test::avatar_card_test {
 namespace {
 
 using Quorvale::SocialPlatforms::SocialManager;
@@ -50,4 +50,4 @@ TEST_F(AvatarCardTest, ADestroyedCardIsNotCalledAgain) {
 }
 
 }  // namespace
-}  // namespace screens_test
+}  // namespace screens_test::avatar_card_test

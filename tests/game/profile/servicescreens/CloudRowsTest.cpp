@@ -11,7 +11,7 @@
 #include "game/profile/servicescreens/CloudRows.h"
 #include "tests/game/profile/save/SaveFixture.h"
 
-namespace screens_test {
+namespace screens_test::cloud_rows_test {
 namespace {
 
 using Quorvale::Cloud::UI::SaltreignSaveUI;
@@ -132,4 +132,4 @@ TEST_F(CloudRowsTest, ARowRemovedBeforeItsSavedGameArrivesIgnoresIt) {
 }
 
 }  // namespace
-}  // namespace screens_test
+}  // namespace screens_test::cloud_rows_test

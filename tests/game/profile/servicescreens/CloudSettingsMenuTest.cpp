@@ -11,7 +11,7 @@
 #include "game/profile/servicescreens/CloudSettingsMenu.h"
 #include "tests/game/profile/servicescreens/ScreensFixture.h"
 
-namespace screens_test {
+namespace screens_test::cloud_settings_menu_test {
 namespace {
 
 using Quorvale::Cloud::UI::CloudRowItem;
@@ -132,4 +132,4 @@ TEST_F(CloudSettingsMenuTest, SignedOutThePageOffersTheSignIn) {
 }
 
 }  // namespace
-}  // namespace screens_test
+}  // namespace screens_test::cloud_settings_menu_test

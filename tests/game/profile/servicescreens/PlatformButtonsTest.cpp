@@ -10,7 +10,7 @@
 #include "game/profile/servicescreens/PlatformButtons.h"
 #include "tests/game/profile/servicescreens/ScreensFixture.h"
 
-namespace screens_test {
+namespace screens_test::platform_buttons_test {
 namespace {
 
 constexpr const char* kBoard = "leaderboard_endless";
@@ -125,4 +125,4 @@ TEST_F(PlatformButtonsTest, ScreenButtonsOpenTheScreensSignedInAndPromptSignedOu
 }
 
 }  // namespace
-}  // namespace screens_test
+}  // namespace screens_test::platform_buttons_test

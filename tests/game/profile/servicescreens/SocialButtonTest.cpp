@@ -6,7 +6,7 @@
 #include "game/profile/servicescreens/SocialButton.h"
 #include "tests/game/profile/servicescreens/ScreensFixture.h"
 
-namespace screens_test {
+namespace screens_test::social_button_test {
 namespace {
 
 using Quorvale::SocialPlatforms::UI::SocialButton;
@@ -108,4 +108,4 @@ TEST_F(SocialButtonTest, ASuccessfulSignInFromTheButtonReloadsThePlace) {
 }
 
 }  // namespace
-}  // namespace screens_test
+}  // namespace screens_test::social_button_test

@@ -19,6 +19,7 @@
 #include "platform/gamesparks/LocalGameSparks.h"
 #include "tests/platform/PlatformFixture.h"
 
+namespace backend_social_platform_test {
 namespace {
 
 namespace gs = platform::gamesparks;
@@ -357,3 +358,4 @@ TEST_F(BackendSocialPlatformTest, BoardEntriesWithoutARankAreSkipped) {
 }
 
 }  // namespace
+}  // namespace backend_social_platform_test

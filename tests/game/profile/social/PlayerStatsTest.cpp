@@ -5,7 +5,7 @@
 #include "game/profile/social/PlayerStatsUpdater.h"
 #include "tests/game/profile/social/SocialFixture.h"
 
-namespace social_test {
+namespace social_test::player_stats_test {
 namespace {
 
 class PlayerStatsTest : public SocialTest {
@@ -129,4 +129,4 @@ TEST_F(PlayerStatsTest, AnUnreadableStoredDocumentKeepsWhatReadAndWarns) {
 }
 
 }  // namespace
-}  // namespace social_test
+}  // namespace social_test::player_stats_test

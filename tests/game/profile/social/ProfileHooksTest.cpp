@@ -2,6 +2,7 @@
 #include "game/profile/social/PlayerStatsUpdater.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
+namespace profile_hooks_test {
 namespace {
 
 using Quorvale::SocialPlatforms::PlayerStatsManager;
@@ -24,3 +25,4 @@ TEST_F(ProfileHooksTest, TheAdvertCooldownEndsWithEnoughPlayTime) {
 }
 
 }  // namespace
+}  // namespace profile_hooks_test

@@ -21,6 +21,7 @@
 #include "game/profile/social/SocialPlatformFactory.h"
 #include "tests/support/SourceDir.h"
 
+namespace social_platform_selection_test {
 namespace {
 
 using namespace Quorvale::SocialPlatforms;
@@ -253,3 +254,4 @@ TEST_F(SocialPlatformSelectionTest, TheShippedTablesAreComplete) {
 }
 
 }  // namespace
+}  // namespace social_platform_selection_test

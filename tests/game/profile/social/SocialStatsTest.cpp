@@ -3,7 +3,7 @@
 #include "game/foundation/core/SerializeToString.h"
 #include "tests/game/profile/social/SocialFixture.h"
 
-namespace social_test {
+namespace social_test::social_stats_test {
 namespace {
 
 using Type = AchievementProgressType;
@@ -302,4 +302,4 @@ TEST_F(SocialStatsTest, ALoadFetchesEachLeaderboardsScoreFromTheService) {
 }
 
 }  // namespace
-}  // namespace social_test
+}  // namespace social_test::social_stats_test

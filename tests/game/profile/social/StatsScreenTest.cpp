@@ -6,7 +6,7 @@
 #include "game/profile/social/GameStatsCanvas.h"
 #include "tests/game/profile/social/SocialFixture.h"
 
-namespace social_test {
+namespace social_test::stats_screen_test {
 namespace {
 
 class StatsScreenTest : public SocialTest {
@@ -78,4 +78,4 @@ TEST_F(StatsScreenTest, OpeningBuildsOneFreshRowPerEntry) {
 }
 
 }  // namespace
-}  // namespace social_test
+}  // namespace social_test::stats_screen_test

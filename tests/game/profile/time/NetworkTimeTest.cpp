@@ -16,6 +16,7 @@
 #include "tests/engine/io/LoopbackServer.h"
 #include "tests/game/profile/time/LoopbackTimeServers.h"
 
+namespace network_time_test {
 namespace {
 
 using engine::DateTime;
@@ -197,3 +198,4 @@ TEST_F(ServerListTest, WithoutInternetNoServerIsAskedAndTheProbeRunsOnce) {
 }
 
 }  // namespace
+}  // namespace network_time_test

@@ -13,7 +13,7 @@
 
 #include "engine/io/Settings.h"
 
-namespace time_test {
+namespace time_test::protected_time_test {
 namespace {
 
 using engine::DateTime;
@@ -304,4 +304,4 @@ TEST_F(ProtectedTimeNetworkTest, AClockEndedWhileTheCheckWaitsGetsNoAnswerAndAsk
 }
 
 }  // namespace
-}  // namespace time_test
+}  // namespace time_test::protected_time_test

@@ -7,7 +7,7 @@
 #include "tests/game/profile/save/SaveFixture.h"
 #include "tests/game/profile/time/ScriptedNetworkTime.h"
 
-namespace time_test {
+namespace time_test::server_time_tool_test {
 namespace {
 
 using engine::DateTime;
@@ -218,4 +218,4 @@ TEST_F(ServerTimeToolTest, AForcedCheckReachesTheActiveDetectorOnly) {
 }
 
 }  // namespace
-}  // namespace time_test
+}  // namespace time_test::server_time_tool_test

@@ -36,6 +36,7 @@
 #include "game/worldmap/api/IWorldMap.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
+namespace cheats_test {
 namespace {
 
 using Quorvale::RemoteConfig::RemoteConfig;
@@ -470,3 +471,4 @@ TEST_F(CheatsTest, TheCheatSceneShowsItsPanelOnlyInTestMode) {
 }
 
 }  // namespace
+}  // namespace cheats_test
