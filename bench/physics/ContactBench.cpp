@@ -1,5 +1,5 @@
 // A contact-heavy scene: crates at rest on a floor, turned by random yaws, with balls falling
-// on them and bouncing off (thrown up again every 25 steps), every body reporting its contacts.
+// on them and bouncing off (thrown up again every 75 steps), every body reporting its contacts.
 // The same scene is built once through the engine and in plain Bullet twice, with Bullet's
 // defaults and set up as the engine sets up its world (the raw side reads the same contacts
 // from its manifolds), so that the engine's cost can be read as a ratio to the library's; a
@@ -35,7 +35,9 @@ namespace {
 constexpr float kStep = 0.02f;
 constexpr int kSettleSteps = 150;  // the crates settle, the pair cache is warm
 constexpr int kTimedSteps = 200;   // timed, one step per iteration
-constexpr int kThrowEvery = 25;    // steps between the balls' throws
+// Steps between the balls' throws: thrown up at 6 units a second, a ball is about 61 steps in
+// the air, so it lands (and its contacts start and end) before the next throw.
+constexpr int kThrowEvery = 75;
 
 struct Placement {
     Vector3 position;

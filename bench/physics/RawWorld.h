@@ -6,7 +6,8 @@
 // finding the pairs in the step's pass only, bounds refreshed for awake objects only, and
 // every convex body sweeping by its smallest half extent. What stays apart is the engine's own
 // code on top: its solver that leaves free bodies out, its broadphase's third tree for shells,
-// and its glue.
+// the passes over every body it trims (no damping worked out for bodies without it, no motion
+// predicted again for a sleeping body that holds its last one), and its glue.
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>

@@ -52,14 +52,18 @@ Bounds LineRenderer::bounds() const {
 
 Vector3 TrailRenderer::GetPosition(int index) const {
     if (index < 0 || index >= positionCount()) return Vector3::Zero();
-    return points_[static_cast<std::size_t>(index)].position;
+    return points_[firstLive_ + static_cast<std::size_t>(index)].position;
 }
 
 void TrailRenderer::PreRender() {
+    // Game time never runs back, so the points that outlived `time` are those at the front;
+    // once none is left, none is kept.
     const float now = Time::time();
-    points_.erase(std::remove_if(points_.begin(), points_.end(),
-                                 [&](const Point& p) { return now - p.born > time_; }),
-                  points_.end());
+    while (firstLive_ < points_.size() && now - points_[firstLive_].born > time_) ++firstLive_;
+    if (firstLive_ * 2 >= points_.size()) {
+        points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(firstLive_));
+        firstLive_ = 0;
+    }
     if (emitting_) {
         const Vector3 here = transform()->position();
         if (points_.empty() ||
@@ -72,7 +76,7 @@ void TrailRenderer::PreRender() {
 
 Bounds TrailRenderer::bounds() const {
     return PointBounds(
-        points_, [](const Point& p) { return p.position; }, std::max(startWidth_, endWidth_) * 0.5f,
+        live(), [](const Point& p) { return p.position; }, std::max(startWidth_, endWidth_) * 0.5f,
         transform()->position());
 }
 
@@ -96,10 +100,10 @@ void LineRenderer::Draw(RenderBackend& backend, const Camera& camera) const {
 void TrailRenderer::Draw(RenderBackend& backend, const Camera& camera) const {
     DrawCall& call = MakeCall(camera);
     // The newest point first: the trail widens and fades away from its object.
-    call.points.reserve(points_.size() + 1);
+    const std::span<const Point> points = live();
+    call.points.reserve(points.size() + 1);
     call.points.push_back(transform()->position());
-    for (auto it = points_.rbegin(); it != points_.rend(); ++it)
-        call.points.push_back(it->position);
+    for (auto it = points.rbegin(); it != points.rend(); ++it) call.points.push_back(it->position);
     call.startWidth = startWidth_;
     call.endWidth = endWidth_;
     call.color = call.color * startColor_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -78,8 +80,11 @@ public:
     void SetEndColor(const Color& c) { endColor_ = c; }
 
     // Drops every point.
-    void Clear() { points_.clear(); }
-    int positionCount() const { return static_cast<int>(points_.size()); }
+    void Clear() {
+        points_.clear();
+        firstLive_ = 0;
+    }
+    int positionCount() const { return static_cast<int>(points_.size() - firstLive_); }
     Vector3 GetPosition(int index) const;
 
     Bounds bounds() const override;
@@ -91,7 +96,14 @@ private:
         Vector3 position;
         float born = 0.0f;  // game time
     };
+    std::span<const Point> live() const {
+        return {points_.data() + firstLive_, points_.size() - firstLive_};
+    }
+    // In the order they were added, so in the order they die: those before `firstLive_` have
+    // died. They are dropped together once they are as many as the live ones, so that a frame
+    // looks only at the points dying then, not at every point of every trail.
     std::vector<Point> points_;
+    std::size_t firstLive_ = 0;
     float time_ = 5.0f;
     Color startColor_ = Color::White();
     Color endColor_ = Color::White();

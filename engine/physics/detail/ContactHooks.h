@@ -54,34 +54,46 @@ private:
     std::size_t depth_ = 0;
 };
 
+// Whether the object's handles still read as live (IsAlive, read in place).
+inline bool LiveObject(const Object* obj) {
+    return obj && ObjectSlots::Alive(obj->HandleSlot(), obj->HandleGeneration());
+}
+
 // Runs `call(behaviour)` on the live behaviours of the collider's object and, when it is
 // another one, of its body's object (skipping objects that are gone or inactive). `prepare()`
 // runs once, before the first call, and not at all when nobody is there to hear: what only
 // the hooks read is built there. `gather(side, object, out)` puts the behaviours of the
-// object (side 0 the collider's, 1 the body's) into `out`, as its components hold them now.
+// object (side 0 the collider's, 1 the body's) into `out`, as its components hold them now,
+// or returns the only one, live, which needs no snapshot. Whether any hook was called.
 template <class G, class P, class F>
-void ForGatheredReceivers(GameObject* colliderObject, GameObject* bodyObject, G&& gather,
+bool ForGatheredReceivers(GameObject* colliderObject, GameObject* bodyObject, G&& gather,
                           P&& prepare, F&& call) {
     GameObject* objects[2] = {colliderObject, bodyObject != colliderObject ? bodyObject : nullptr};
     bool prepared = false;
+    const auto hear = [&](Behaviour& b) {
+        if (!prepared) {
+            prepared = true;
+            prepare();
+        }
+        call(b);
+    };
     for (int side = 0; side < 2; ++side) {
         GameObject* go = objects[side];
-        if (!go || !IsAlive(go) || !go->activeInHierarchy()) continue;
+        if (!LiveObject(go) || !go->activeInHierarchy()) continue;
         static ScratchStack<std::vector<Behaviour*>> scratch;
         static std::vector<Behaviour*> found;  // looked at first without a lease
-        gather(side, *go, found);
+        if (Behaviour* only = gather(side, *go, found)) {
+            hear(*only);
+            continue;
+        }
         if (found.empty()) continue;
         typename ScratchStack<std::vector<Behaviour*>>::Lease receivers(scratch);
         receivers->swap(found);  // a snapshot: hooks may add or remove components
         for (Behaviour* b : *receivers) {
-            if (!IsAlive(b)) continue;
-            if (!prepared) {
-                prepared = true;
-                prepare();
-            }
-            call(*b);
+            if (LiveObject(b)) hear(*b);
         }
     }
+    return prepared;
 }
 
 template <class P, class F>
@@ -89,7 +101,10 @@ void ForContactReceivers(GameObject* colliderObject, GameObject* bodyObject, P&&
                          F&& call) {
     ForGatheredReceivers(
         colliderObject, bodyObject,
-        [](int, const GameObject& go, std::vector<Behaviour*>& out) { go.GetComponents(out); },
+        [](int, const GameObject& go, std::vector<Behaviour*>& out) -> Behaviour* {
+            go.GetComponents(out);
+            return nullptr;
+        },
         prepare, call);
 }
 

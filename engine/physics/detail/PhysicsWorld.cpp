@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <optional>
 #include <string>
@@ -212,13 +213,30 @@ protected:
     // motion. Ours have none of it (the drags are applied with the forces, and none has Bullet's
     // additional damping), and a factor of one to the power of the step leaves a velocity as it
     // is: the two powers worked out for every body in every step are passed over.
+    //
+    // Bullet predicts the pose of every body, asleep or not, and a sleeping body's prediction
+    // is the same in every step: its pose, its velocities (zero) and the step are those of the
+    // step before. The prediction is worked out from those alone, so a sleeping body whose
+    // inputs and predicted pose are, bit for bit, those of its last prediction already holds
+    // what the prediction would write, and it is passed over.
     void predictUnconstraintMotion(btScalar dt) override {
-        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        const int count = m_nonStaticRigidBodies.size();
+        if (predictions_.size() != static_cast<std::size_t>(count))
+            predictions_.resize(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
             btRigidBody* body = m_nonStaticRigidBodies[i];
             if (body->isStaticOrKinematicObject()) continue;
             if (body->getLinearDamping() != 0 || body->getAngularDamping() != 0)
                 body->applyDamping(dt);
-            body->predictIntegratedTransform(dt, body->getInterpolationWorldTransform());
+            btTransform& predicted = body->getInterpolationWorldTransform();
+            if (body->isActive()) {
+                body->predictIntegratedTransform(dt, predicted);
+                continue;
+            }
+            Prediction& last = predictions_[static_cast<std::size_t>(i)];
+            if (last.Holds(*body, dt)) continue;
+            body->predictIntegratedTransform(dt, predicted);
+            if (Prediction::Unmoving(*body)) last.Keep(*body, dt);
         }
     }
     // Three of Bullet's passes over every body do nothing in this world: its gravity is zero
@@ -324,7 +342,7 @@ private:
         const auto count = static_cast<std::size_t>(m_nonStaticRigidBodies.size());
         if (!again || paths_.size() != count) {
             again = false;
-            paths_.assign(count, Path{});
+            paths_.resize(count);  // each found below
         }
         // The paths first, and the layers those to look for by list meet.
         std::uint32_t wanted = 0;
@@ -448,6 +466,36 @@ private:
         paused_.clear();
     }
 
+    // A sleeping body's last prediction, made with both its velocities zero: the pose and
+    // the step it was worked out from, and the pose it wrote.
+    struct Prediction {
+        const btRigidBody* body = nullptr;
+        btScalar dt = 0;
+        btTransform from, to;
+        static bool Same(const void* a, const void* b, std::size_t size) {
+            return std::memcmp(a, b, size) == 0;
+        }
+        static bool Zero(const btVector3& v) {
+            static constexpr unsigned char zero[sizeof v] = {};
+            return Same(&v, zero, sizeof v);
+        }
+        static bool Unmoving(const btRigidBody& b) {
+            return Zero(b.getLinearVelocity()) && Zero(b.getAngularVelocity());
+        }
+        bool Holds(const btRigidBody& b, btScalar step) const {
+            return body == &b && Same(&dt, &step, sizeof dt) &&
+                   Same(&from, &b.getWorldTransform(), sizeof from) &&
+                   Same(&to, &b.getInterpolationWorldTransform(), sizeof to) && Unmoving(b);
+        }
+        void Keep(const btRigidBody& b, btScalar step) {
+            body = &b;
+            dt = step;
+            from = b.getWorldTransform();
+            to = b.getInterpolationWorldTransform();
+        }
+    };
+    std::vector<Prediction> predictions_;  // by place in the list of bodies
+
     static constexpr btScalar kSlack = 0.05f;
     // Squared motions under this share of the threshold's are below it whatever the rounding.
     static constexpr btScalar kSureBelow = 0.98f;
@@ -502,57 +550,81 @@ bool OutsideItsBox(const btCollisionObject& object) {
 
 enum class Phase { Enter, Stay, Exit };
 
+// The body a collider belongs to, as Collider::attachedRigidbody() answers, read from its state
+// while it is in the world.
+Rigidbody* AttachedBody(const Collider& c) {
+    const ColliderState& s = *c.state();
+    return s.registered ? s.body : c.attachedRigidbody();
+}
+
 // Whether anyone on the collider's object or on its body's could hear its contacts: found by a
 // look at their components, kept until a component comes or goes anywhere or the body changes.
 // Most colliders in a contact have nobody: they are passed over before anything else.
-bool MayHaveReceivers(Collider& c, Rigidbody* rb) {
+void FindReceivers(Collider& c, Rigidbody* rb) {
     ColliderState& s = *c.state();
-    const std::uint64_t components = ChangeCounts::components();
-    if (s.receiversSeen != components || s.receiversBody != rb) {
-        s.receiversSeen = components;
-        s.receiversBody = rb;
-        s.heard.clear();
-        static std::vector<Behaviour*> found;
-        const GameObject* own = c.gameObject();
-        const GameObject* bodyObject = rb ? rb->gameObject() : nullptr;
-        own->GetComponents(found);
-        s.heard.assign(found.begin(), found.end());
-        s.heardOwn = static_cast<std::uint32_t>(s.heard.size());
-        if (bodyObject && bodyObject != own) {
-            bodyObject->GetComponents(found);
-            s.heard.insert(s.heard.end(), found.begin(), found.end());
-        }
-        s.mayHaveReceivers = !s.heard.empty();
+    s.receiversSeen = ChangeCounts::components();
+    s.receiversBody = rb;
+    s.heard.clear();
+    static std::vector<Behaviour*> found;
+    const GameObject* own = c.gameObject();
+    const GameObject* bodyObject = rb ? rb->gameObject() : nullptr;
+    own->GetComponents(found);
+    s.heard.assign(found.begin(), found.end());
+    s.heardOwn = static_cast<std::uint32_t>(s.heard.size());
+    if (bodyObject && bodyObject != own) {
+        bodyObject->GetComponents(found);
+        s.heard.insert(s.heard.end(), found.begin(), found.end());
     }
+    s.mayHaveReceivers = !s.heard.empty();
+}
+
+bool MayHaveReceivers(Collider& c, Rigidbody* rb) {
+    const ColliderState& s = *c.state();
+    if (s.receiversSeen != ChangeCounts::components() || s.receiversBody != rb)
+        FindReceivers(c, rb);
     return s.mayHaveReceivers;
 }
 
+// Whether a hook was called (which may have changed anything).
 template <class P, class F>
-void ForReceivers(Collider& receiver, P&& prepare, F&& call) {
-    Rigidbody* rb = receiver.attachedRigidbody();
-    if (!MayHaveReceivers(receiver, rb)) return;
+bool ForReceivers(Collider& receiver, P&& prepare, F&& call) {
+    Rigidbody* rb = AttachedBody(receiver);
+    if (!MayHaveReceivers(receiver, rb)) return false;
     const ColliderState& s = *receiver.state();
+    if (s.receiversSeen == ChangeCounts::components() && s.heard.size() == 1) {
+        // Most often one behaviour hears it, on its own object or on its body's (only ever
+        // another object): the walk below would call it alone, without a snapshot.
+        GameObject* go = s.heardOwn == 1 ? receiver.gameObject() : rb->gameObject();
+        Behaviour* b = s.heard.front().Get();
+        if (!b || !LiveObject(go) || !go->activeInHierarchy()) return false;
+        prepare();
+        call(*b);
+        return true;
+    }
     // The behaviours found by that look, while no component came or went since (a hook may
     // have added one): each object's as its components hold them now.
-    const auto gather = [&s](int side, const GameObject& go, std::vector<Behaviour*>& out) {
+    const auto gather = [&s](int side, const GameObject& go,
+                             std::vector<Behaviour*>& out) -> Behaviour* {
         if (s.receiversSeen != ChangeCounts::components()) {
             go.GetComponents(out);
-            return;
+            return nullptr;
         }
         out.clear();
         const std::size_t from = side == 0 ? 0 : s.heardOwn;
         const std::size_t to = side == 0 ? s.heardOwn : s.heard.size();
+        if (to - from == 1) return s.heard[from].Get();
         for (std::size_t i = from; i < to; ++i) {
             if (Behaviour* b = s.heard[i].Get()) out.push_back(b);
         }
+        return nullptr;
     };
-    ForGatheredReceivers(receiver.gameObject(), rb ? rb->gameObject() : nullptr, gather, prepare,
-                         call);
+    return ForGatheredReceivers(receiver.gameObject(), rb ? rb->gameObject() : nullptr, gather,
+                                prepare, call);
 }
 
 template <class F>
-void ForReceivers(Collider& receiver, F&& call) {
-    ForReceivers(
+bool ForReceivers(Collider& receiver, F&& call) {
+    return ForReceivers(
         receiver, [] {}, call);
 }
 
@@ -581,15 +653,15 @@ ScratchStack<Collision>& CollisionScratch() {
 }
 
 // `fill` builds the collision once someone is found to hear it: a side with nobody to hear it
-// takes no collision at all.
+// takes no collision at all. Whether a hook was called.
 template <class P>
-void DeliverCollision(Phase phase, Collider& receiver, P&& fill) {
+bool DeliverCollision(Phase phase, Collider& receiver, P&& fill) {
     std::optional<ScratchStack<Collision>::Lease> lease;
     const auto prepare = [&] {
         lease.emplace(CollisionScratch());
         fill(**lease);
     };
-    ForReceivers(receiver, prepare, [&](Behaviour& b) {
+    return ForReceivers(receiver, prepare, [&](Behaviour& b) {
         const Collision& collision = **lease;
         switch (phase) {
             case Phase::Enter:
@@ -608,41 +680,35 @@ void DeliverCollision(Phase phase, Collider& receiver, P&& fill) {
 // The velocity with which the collider's body went into the step (before the solver
 // resolved the contact); kinematic bodies report their velocity of the step.
 Vector3 BodyVelocity(const Collider& c) {
-    Rigidbody* rb = c.attachedRigidbody();
+    Rigidbody* rb = AttachedBody(c);
     if (!rb) return Vector3::Zero();
     return rb->isKinematic() ? rb->velocity() : rb->state()->stepVelocity;
 }
 
-// The collision as seen from `self` (a or b of the record); no contacts when `points` is null.
-// The table holds the points as a sees them, so a's side takes them as they are.
-void FillCollision(Collision& c, const ContactRecord& r, const ContactPoint* points, bool fromA) {
-    Collider* self = fromA ? r.a.Get() : r.b.Get();
-    Collider* other = fromA ? r.b.Get() : r.a.Get();
-    c.collider = other;
+// The collision as seen from `self` (a or b of the record, both live); no contacts when
+// `points` is null. The table holds the points as a sees them: b's side turns them round.
+void FillCollision(Collision& c, const ContactRecord& r, const PairPoint* points, bool fromA,
+                   Collider& self, Collider& other) {
+    c.collider = &other;
     c.impulse = Vector3::Zero();
-    c.relativeVelocity = Vector3::Zero();
     if (points) {
-        if (fromA) {
-            c.contacts.assign(points, points + r.pointCount);
-            c.impulse = r.impulse;
-        } else {
-            c.contacts.resize(r.pointCount);
-            for (std::uint32_t i = 0; i < r.pointCount; ++i) {
-                ContactPoint& p = c.contacts[i];
-                p = points[i];
-                p.normal = -p.normal;
-                p.thisCollider = self;
-                p.otherCollider = other;
-            }
-            c.impulse = -r.impulse;
+        c.contacts.resize(r.pointCount);
+        ContactPoint* to = c.contacts.data();
+        for (const PairPoint* from = points; from != points + r.pointCount; ++from, ++to) {
+            to->point = from->point;
+            to->normal = fromA ? from->normal : -from->normal;
+            to->separation = from->separation;
+            to->thisCollider = &self;
+            to->otherCollider = &other;
         }
+        c.impulse = fromA ? r.impulse : -r.impulse;
     } else {
         c.contacts.clear();
     }
-    if (self && other) c.relativeVelocity = BodyVelocity(*self) - BodyVelocity(*other);
+    c.relativeVelocity = BodyVelocity(self) - BodyVelocity(other);
 }
 
-void Deliver(Phase phase, const ContactRecord& r, const ContactPoint* points) {
+void Deliver(Phase phase, const ContactRecord& r, const PairPoint* points) {
     Collider* a = r.a.Get();
     Collider* b = r.b.Get();
     if (!a || !b) return;
@@ -652,40 +718,51 @@ void Deliver(Phase phase, const ContactRecord& r, const ContactPoint* points) {
         return;
     }
     if (phase == Phase::Exit) points = nullptr;
-    DeliverCollision(phase, *a, [&](Collision& c) { FillCollision(c, r, points, true); });
-    b = r.b.Get();
-    if (r.a.Get() && b) {
-        DeliverCollision(phase, *b, [&](Collision& c) { FillCollision(c, r, points, false); });
+    // Both sides are live here, and stay so until a hook runs.
+    if (DeliverCollision(phase, *a,
+                         [&](Collision& c) { FillCollision(c, r, points, true, *a, *b); })) {
+        a = r.a.Get();
+        b = r.b.Get();
+        if (!a || !b) return;
     }
+    DeliverCollision(phase, *b, [&](Collision& c) { FillCollision(c, r, points, false, *b, *a); });
 }
 
-// Orders the runs by key, runs with equal keys as they were found (a stable byte-wise radix
-// sort over the bytes in which the keys differ; small or ordered lists as they are).
-template <class Run>
-void SortRuns(std::vector<Run>& runs, std::vector<Run>& scratch) {
-    if (runs.size() < 2) return;
-    const std::uint64_t first = runs.front().key;
+// The places of `keys` in the order of the keys, equal keys in the order they were found (a
+// stable byte-wise radix sort over the bytes in which the keys differ; small or ordered lists
+// as they are). `scratch` is the sort's.
+void OrderByKey(const std::vector<std::uint64_t>& keys, std::vector<std::uint32_t>& order,
+                std::vector<std::pair<std::uint64_t, std::uint32_t>> (&scratch)[2]) {
+    const std::size_t n = keys.size();
+    order.resize(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(i);
+    if (n < 2) return;
     std::uint64_t differ = 0;
     bool ordered = true;
-    for (std::size_t i = 1; i < runs.size(); ++i) {
-        differ |= runs[i].key ^ first;
-        ordered = ordered && runs[i - 1].key <= runs[i].key;
+    for (std::size_t i = 1; i < n; ++i) {
+        differ |= keys[i] ^ keys[0];
+        ordered = ordered && keys[i - 1] <= keys[i];
     }
     if (ordered) return;
-    if (runs.size() < 64) {
-        std::stable_sort(runs.begin(), runs.end(),
-                         [](const Run& x, const Run& y) { return x.key < y.key; });
+    if (n < 64) {
+        std::stable_sort(order.begin(), order.end(),
+                         [&keys](std::uint32_t x, std::uint32_t y) { return keys[x] < keys[y]; });
         return;
     }
-    scratch.resize(runs.size());
+    auto& sorted = scratch[0];
+    auto& moved = scratch[1];
+    sorted.resize(n);
+    moved.resize(n);
+    for (std::size_t i = 0; i < n; ++i) sorted[i] = {keys[i], static_cast<std::uint32_t>(i)};
     for (int shift = 0; shift < 64; shift += 8) {
         if (((differ >> shift) & 0xFFu) == 0) continue;
         std::uint32_t start[257] = {};
-        for (const Run& r : runs) ++start[((r.key >> shift) & 0xFFu) + 1];
+        for (const auto& k : sorted) ++start[((k.first >> shift) & 0xFFu) + 1];
         for (int d = 0; d < 256; ++d) start[d + 1] += start[d];
-        for (const Run& r : runs) scratch[start[(r.key >> shift) & 0xFFu]++] = r;
-        runs.swap(scratch);
+        for (const auto& k : sorted) moved[start[(k.first >> shift) & 0xFFu]++] = k;
+        sorted.swap(moved);
     }
+    for (std::size_t i = 0; i < n; ++i) order[i] = sorted[i].second;
 }
 
 std::uint64_t PairKey(const ContactFace& a, const ContactFace& b) {
@@ -1439,8 +1516,9 @@ void PhysicsWorld::Integrate(Rigidbody& rb, float dt) {
 }
 
 void PhysicsWorld::PrepareForStep(Rigidbody& rb, float dt) {
-    Integrate(rb, dt);
     BodyState& s = *rb.state();
+    // Integrate leaves a kinematic body, and one asleep with nothing applied, as they are.
+    if (!rb.isKinematic() && (s.pushed || s.body->isActive())) Integrate(rb, dt);
     s.awakeInStep = s.body->isActive();
     // A kinematic body's velocity for this step is known only once Bullet derived it.
     s.stepVelocity = rb.isKinematic() ? Vector3::Zero() : FromBt(s.body->getLinearVelocity());
@@ -1512,7 +1590,9 @@ void PhysicsWorld::StepWithoutHooks(float dt) {
     for (Rigidbody* rb : stepBodies_) {
         BodyState& s = *rb->state();
         if (!s.inWorld) continue;
-        if (WriteBack(*rb)) lone = lone && s.transform->childCount() == 0;
+        // A body the step left asleep, unless kinematic or moved, has nothing to write back.
+        if ((rb->isKinematic() || s.movedThisStep || s.body->isActive()) && WriteBack(*rb))
+            lone = lone && s.transform->childCount() == 0;
         // What the step moved (awake at its start or its end) and left outside its box.
         if ((s.awakeInStep || s.body->isActive()) && OutsideItsBox(*s.body))
             CheckBoxLater(s.body.get());
@@ -1602,7 +1682,6 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
     rawContacts_.clear();
     out.collect = ++collect_;
     const int n = dispatcher_->getNumManifolds();
-    std::uint32_t order = 0;
     for (int m = 0; m < n; ++m) {
         const btPersistentManifold* man = dispatcher_->getManifoldByIndexInternal(m);
         const btCollisionObject* o0 = man->getBody0();
@@ -1621,7 +1700,7 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
             const ContactFace* a = swap ? c1 : c0;
             const ContactFace* b = swap ? c0 : c1;
             const bool still = IsStill(o0) && IsStill(o1);
-            rawContacts_.push_back({PairKey(*a, *b), order++, swap, a, b, man, 0, count, still});
+            rawContacts_.push_back({PairKey(*a, *b), a, b, man, 0, count, swap, still});
             continue;
         }
         for (int p = 0; p < count; ++p) {
@@ -1642,36 +1721,72 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
                     continue;
                 }
             }
-            rawContacts_.push_back({PairKey(*a, *b), order++, swap, a, b, man, p, 1, false});
+            rawContacts_.push_back({PairKey(*a, *b), a, b, man, p, 1, swap, false});
         }
     }
-    SortRuns(rawContacts_, rawScratch_);
+    // The manifolds mostly come in the order of the step before, and the runs' keys then in
+    // the same sequence: their order is the one found then.
+    runKeys_.clear();
+    for (const RawContact& raw : rawContacts_) runKeys_.push_back(raw.key);
+    if (runKeys_ != orderedKeys_) {
+        OrderByKey(runKeys_, runOrder_, sortScratch_);
+        orderedKeys_.swap(runKeys_);
+    }
     // The pairs collected right before, walked along (both are ordered by key): a still
-    // manifold that was still then too keeps the points read from it.
+    // manifold that was still then too keeps the record and the points read from it. Such
+    // records one after another then, their points side by side, are copied as one span
+    // (their `stay` is found again by the delivery).
     const bool previous = pairs_.collect + 1 == out.collect;
     const std::vector<ContactRecord>& before = pairs_.records;
+    const std::size_t beforeCount = before.size();
     std::size_t j = 0;
-    for (const RawContact& raw : rawContacts_) {
-        if (out.records.empty() || out.records.back().key != raw.key) {
+    std::size_t spanFrom = 0, spanTo = 0;  // before[spanFrom, spanTo), not yet copied
+    const auto copySpan = [&] {
+        if (spanFrom == spanTo) return;
+        const std::uint32_t from = before[spanFrom].firstPoint;
+        const std::uint32_t to = before[spanTo - 1].firstPoint + before[spanTo - 1].pointCount;
+        const auto shift = static_cast<std::uint32_t>(out.points.size()) - from;
+        const std::size_t at = out.records.size();
+        out.records.insert(out.records.end(),
+                           before.begin() + static_cast<std::ptrdiff_t>(spanFrom),
+                           before.begin() + static_cast<std::ptrdiff_t>(spanTo));
+        if (shift != 0) {
+            for (std::size_t k = at; k < out.records.size(); ++k)
+                out.records[k].firstPoint += shift;
+        }
+        out.points.insert(out.points.end(), pairs_.points.begin() + from,
+                          pairs_.points.begin() + to);
+        spanFrom = spanTo = 0;
+    };
+    bool any = false;
+    std::uint64_t lastKey = 0;
+    for (const std::uint32_t place : runOrder_) {
+        const RawContact& raw = rawContacts_[place];
+        const bool sameKey = any && lastKey == raw.key;
+        any = true;
+        lastKey = raw.key;
+        if (!sameKey) {
             const bool trigger = raw.a->trigger || raw.b->trigger;
             if (raw.still && previous && !trigger) {
-                while (j < before.size() && before[j].key < raw.key) ++j;
-                if (j < before.size()) {
+                while (j < beforeCount && before[j].key < raw.key) ++j;
+                if (j < beforeCount) {
                     const ContactRecord& kept = before[j];
                     if (kept.key == raw.key && kept.still && !kept.ended &&
                         kept.manifold == raw.manifold &&
                         kept.pointCount == static_cast<std::uint32_t>(raw.pointCount)) {
-                        // The same pair as read then: the record and its points as they are.
-                        out.records.push_back(kept);
-                        ContactRecord& r = out.records.back();
-                        r.stay = false;
-                        r.firstPoint = static_cast<std::uint32_t>(out.points.size());
-                        const ContactPoint* from = pairs_.points.data() + kept.firstPoint;
-                        out.points.insert(out.points.end(), from, from + kept.pointCount);
+                        const bool follows =
+                            spanTo == j && spanTo != spanFrom &&
+                            before[j - 1].firstPoint + before[j - 1].pointCount == kept.firstPoint;
+                        if (!follows) {
+                            copySpan();
+                            spanFrom = j;
+                        }
+                        spanTo = j + 1;
                         continue;
                     }
                 }
             }
+            copySpan();
             ContactRecord& r = out.records.emplace_back();
             r.key = raw.key;
             r.a = raw.a->collider;
@@ -1680,6 +1795,8 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
             r.firstPoint = static_cast<std::uint32_t>(out.points.size());
             r.still = raw.still;
             if (raw.still) r.manifold = raw.manifold;
+        } else {
+            copySpan();  // the record it adds to is the last one
         }
         ContactRecord& r = out.records.back();
         if (r.trigger) continue;
@@ -1687,17 +1804,15 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
             const btManifoldPoint& pt = raw.manifold->getContactPoint(p);
             // Bullet's normal points from body 1 towards body 0.
             const Vector3 normal = FromBt(pt.m_normalWorldOnB) * (raw.swap ? -1.0f : 1.0f);
-            ContactPoint cp;
+            PairPoint& cp = out.points.emplace_back();
             cp.point = FromBt(raw.swap ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB());
             cp.normal = normal;
             cp.separation = pt.getDistance();
-            cp.thisCollider = raw.a->collider.Raw();
-            cp.otherCollider = raw.b->collider.Raw();
-            out.points.push_back(cp);
             ++r.pointCount;
             r.impulse += normal * pt.getAppliedImpulse();
         }
     }
+    copySpan();
 }
 
 // Enter for new pairs, stay for kept ones, exit for those that ended. The tables are settled
@@ -1705,19 +1820,19 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
 // then, so the walk is never disturbed.
 void PhysicsWorld::DeliverContacts() {
     ended_.clear();
-    auto& before = pairs_.records;
-    auto& now = pending_.records;
-    std::size_t i = 0;
-    for (ContactRecord& r : now) {
-        while (i < before.size() && before[i].key < r.key) {
-            if (!before[i].ended) ended_.push_back(before[i]);
-            ++i;
+    const ContactRecord* before = pairs_.records.data();
+    const ContactRecord* beforeEnd = before + pairs_.records.size();
+    for (ContactRecord& r : pending_.records) {
+        while (before != beforeEnd && before->key < r.key) {
+            if (!before->ended) ended_.push_back(*before);
+            ++before;
         }
-        r.stay = i < before.size() && before[i].key == r.key && !before[i].ended;
-        if (i < before.size() && before[i].key == r.key) ++i;
+        const bool same = before != beforeEnd && before->key == r.key;
+        r.stay = same && !before->ended;
+        if (same) ++before;
     }
-    for (; i < before.size(); ++i) {
-        if (!before[i].ended) ended_.push_back(before[i]);
+    for (; before != beforeEnd; ++before) {
+        if (!before->ended) ended_.push_back(*before);
     }
     std::swap(pairs_, pending_);
     pending_.Clear();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Bounds.h"
@@ -194,28 +195,35 @@ struct JointState {
     Vector3 heldAt;
 };
 
+// One point of a contact pair as `a` sees it (the record holds the colliders).
+struct PairPoint {
+    Vector3 point;
+    Vector3 normal;  // from b towards a
+    float separation = 0.0f;
+};
+
 // One contact pair as seen after a step; `a` has the lower instance id.
 struct ContactRecord {
     std::uint64_t key = 0;
     Ref<Collider> a, b;
-    bool trigger = false;
-    bool stay = false;             // the pair touched after the step before as well
-    bool ended = false;            // ended early (a collider left) while the table was in use
+    // The manifold of a pair between two whole colliders when both its objects were asleep
+    // (or still) when it was collected (`still`): such a manifold is not touched by the step,
+    // so the next collection can keep the points read from it when it is still then too.
+    const btPersistentManifold* manifold = nullptr;
+    Vector3 impulse;               // applied to a
     std::uint32_t firstPoint = 0;  // its points in the table's point list
     std::uint32_t pointCount = 0;
-    Vector3 impulse;  // applied to a
-    // The manifold of a pair between two whole colliders, and whether both its objects were
-    // asleep (or still) when it was collected: such a manifold is not touched by the step, so
-    // the next collection can keep the points read from it when it is still then too.
-    const btPersistentManifold* manifold = nullptr;
+    bool trigger = false;
+    bool stay = false;   // the pair touched after the step before as well
+    bool ended = false;  // ended early (a collider left) while the table was in use
     bool still = false;
 };
 
-// The contact pairs of one step, ordered by key, with their points as a sees them (normals
-// from b towards a). Tables are kept and refilled, so that a warm step allocates nothing.
+// The contact pairs of one step, ordered by key, with their points as a sees them. Tables are
+// kept and refilled, so that a warm step allocates nothing.
 struct ContactTable {
     std::vector<ContactRecord> records;
-    std::vector<ContactPoint> points;
+    std::vector<PairPoint> points;
     std::uint64_t collect = 0;  // the collection that filled it
     void Clear() {
         records.clear();
@@ -357,13 +365,12 @@ private:
     // A run of a manifold's points between one pair of colliders.
     struct RawContact {
         std::uint64_t key;
-        std::uint32_t order;
-        bool swap;
         const ContactFace* a;
         const ContactFace* b;
         const btPersistentManifold* manifold;
         int firstPoint;
         int pointCount;
+        bool swap;
         bool still;
     };
     bool IsStill(const btCollisionObject* object) const;
@@ -377,10 +384,14 @@ private:
     void FacesChanged() { ++faceVersion_; }
     std::uint64_t faceVersion_ = 1;
     std::vector<RawContact> rawContacts_;  // scratch of CollectContacts
-    std::vector<RawContact> rawScratch_;   // scratch of the sort of rawContacts_
-    std::uint64_t collect_ = 0;            // contact collections so far
-    std::vector<ContactRecord> ended_;     // scratch of DeliverContacts
-    std::vector<Rigidbody*> stepBodies_;   // scratch of the write-back
+    // The places of rawContacts_ in the order of their keys, worked out for the sequence of
+    // keys in orderedKeys_ (runKeys_ and sortScratch_ are scratch).
+    std::vector<std::uint32_t> runOrder_;
+    std::vector<std::uint64_t> orderedKeys_, runKeys_;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> sortScratch_[2];
+    std::uint64_t collect_ = 0;           // contact collections so far
+    std::vector<ContactRecord> ended_;    // scratch of DeliverContacts
+    std::vector<Rigidbody*> stepBodies_;  // scratch of the write-back
     // The step gives every awake object its box: what may be outside its box since then is
     // what the step moved out of it, and what the syncs placed anew.
     std::vector<btCollisionObject*> boxChecks_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -88,7 +89,8 @@ struct Placed {
 // no longer holds: each object's children in the order they stood, and the placements that
 // are plain transforms (no rectangle, so nothing tells the interface when they move). Each
 // node also keeps its placement and the ranges of graphics and clips its subtree gave, so that
-// a subtree can be placed again on its own (Replace).
+// a subtree can be placed again on its own (Replace), and a part the walk passed over (inactive
+// then) can be walked on its own and put in where it stands (Insert).
 struct WalkedTree {
     struct Node {
         Ref<Transform> transform;
@@ -115,16 +117,19 @@ struct WalkedTree {
     std::vector<Node> nodes;
     std::vector<const Transform*> children;
     std::vector<PlainPose> plainPoses;
-    // The node of each rectangle walked, by address once the walk is done (Index).
-    std::vector<std::pair<const Transform*, int>> rectNodes;
+    // The objects walked and their nodes, as the walk met them, until Index files them.
+    std::vector<std::pair<const Transform*, int>> walked;
 
     void Clear() {
         nodes.clear();
         children.clear();
         plainPoses.clear();
-        rectNodes.clear();
+        walked.clear();
+        std::fill(slots_.begin(), slots_.end(), std::pair<const Transform*, int>{nullptr, -1});
+        filed_ = 0;
     }
-    // Sorts the rectangles walked for NodeOf; the walk's caller calls it once the walk is done.
+    // Files the objects walked since by address for NodeOf; the walk's caller calls it once
+    // the walk is done.
     void Index();
     // The node's children stand as they did.
     bool SameChildren(const Node& n) const;
@@ -140,12 +145,42 @@ struct WalkedTree {
     // transform gone, children changed): only a new walk will do.
     bool Replace(std::size_t node, const Matrix4x4& parentToWorld, const engine::Rect& parentRect,
                  std::vector<Placed>& graphics, std::vector<Clip>& clips);
-    // The node of the rectangle at `t` when the walk met it (-1 otherwise); false when the
-    // one it met there is gone (`node` then names the node it was).
+    // The node of the object at `t` when the walk met it (-1 otherwise); false when the one it
+    // met there is gone (`node` then names the node it was).
     bool NodeOf(const Transform* t, int& node) const;
+
+    // Where Insert put what it walked: `nodeCount` nodes from `node` on, `graphicCount` graphics
+    // from `graphic` on; every node and graphic from there on moved on by as many.
+    struct Inserted {
+        std::size_t node = 0;
+        std::size_t nodeCount = 0;
+        std::size_t graphic = 0;
+        std::size_t graphicCount = 0;
+    };
+    // Walks the part the walk passed over that holds `t`: the subtree of the topmost object
+    // from `t` up that it did not meet (inactive then), under a parent it met. That part is put
+    // in where a walk from the top would have met it, after the parent's own graphics and the
+    // subtrees of the siblings before it, in the nodes and in `graphics`, every index kept
+    // moved on with it; it is placed from the parent's kept placement (a move logged since
+    // places it again with the rest). Nothing is put in when `t` is not under the walk's root,
+    // or only under a canvas that sorts on its own. False when it cannot be done so (the object
+    // of `t` was met, the parent's children changed since, or the part brings a clip): what is
+    // kept is then left half changed, and only a new walk will do.
+    bool Insert(const Transform* t, const Canvas* sorting, std::vector<Placed>& graphics,
+                std::vector<Clip>& clips, Inserted& out);
 
 private:
     static bool SamePose(const PlainPose& p, const Transform& t);
+    // The first slot to look in for `t`.
+    std::size_t SlotOf(const Transform* t) const;
+    void File(const Transform* t, int node);
+
+    // The node of each object walked by address, in an open table at most half full (a move
+    // is looked up by every canvas kept, most of them for an object they never met); an empty
+    // slot holds no address.
+    std::vector<std::pair<const Transform*, int>> slots_;
+    std::size_t filed_ = 0;
+    int slotShift_ = 64;
 };
 
 template <class F>

@@ -36,6 +36,11 @@ bool Finite(const Bounds& b) {
            std::isfinite(b.yMax);
 }
 
+template <class W>
+bool ByGraphic(const W& a, const W& b) {
+    return std::less<const Graphic*>()(a.graphic, b.graphic);
+}
+
 Bounds Intersect(const Bounds& a, const Bounds& b) {
     return {Mathf::Max(a.xMin, b.xMin), Mathf::Max(a.yMin, b.yMin), Mathf::Min(a.xMax, b.xMax),
             Mathf::Min(a.yMax, b.yMax)};
@@ -107,9 +112,7 @@ bool CanvasHits::Holds(const Canvas& canvas, const Matrix4x4& parentToWorld,
 bool CanvasHits::TogglesUndone(const Canvas& canvas) {
     if (!UiRegistry::OnlyTogglesSince(version_, &canvas, toggles_)) return false;
     if (!walkedSorted_) {
-        std::sort(walked_.begin(), walked_.end(), [](const Walked& a, const Walked& b) {
-            return std::less<const Graphic*>()(a.graphic, b.graphic);
-        });
+        std::sort(walked_.begin(), walked_.end(), ByGraphic<Walked>);
         walkedSorted_ = true;
     }
     for (const UiRegistry::Toggle& t : toggles_) {
@@ -120,9 +123,11 @@ bool CanvasHits::TogglesUndone(const Canvas& canvas) {
         const bool walked = at != walked_.end() && at->graphic == t.graphic && at->id == t.id;
         const bool enabled = UiRegistry::IsEnabled(t);
         // A graphic that catches no rays and clips nothing changes no hit by coming or going
-        // (one enabled now is alive and may be asked; one off is never read).
+        // (one enabled now is alive and may be asked; one off is never read). The draw pass
+        // takes in one enabled where its walk passed over it.
         if (!walked) {
             if (!enabled || (grid_ && !Hittable(*t.graphic))) continue;
+            if (use_ == Use::Drawing && TakeIn(*t.graphic)) continue;
             return false;
         }
         if (!enabled) {
@@ -146,6 +151,27 @@ bool CanvasHits::TogglesUndone(const Canvas& canvas) {
             tree_.nodes[static_cast<std::size_t>(node.parent)].transform.Get() != t0->parent()) {
             return false;
         }
+    }
+    return true;
+}
+
+bool CanvasHits::TakeIn(const Graphic& g) {
+    WalkedTree::Inserted in;
+    if (!tree_.Insert(g.transform(), canvas_.Get(), graphics_, clips_, in)) return false;
+    if (in.nodeCount == 0) return true;
+    const auto at = static_cast<std::ptrdiff_t>(in.graphic);
+    off_.insert(off_.begin() + at, in.graphicCount, 0);
+    rayTargets_.insert(rayTargets_.begin() + at, in.graphicCount, 0);
+    checked_.insert(checked_.begin() + static_cast<std::ptrdiff_t>(in.node), in.nodeCount, 0u);
+    for (Walked& w : walked_) {
+        if (w.index >= in.graphic) w.index += in.graphicCount;
+    }
+    // By address, as the toggles still to look at find them.
+    for (std::size_t i = in.graphic; i < in.graphic + in.graphicCount; ++i) {
+        Graphic* each = graphics_[i].graphic;
+        rayTargets_[i] = each->raycastTarget() ? 1 : 0;
+        const Walked w{each, each->GetInstanceID(), i, Hittable(*each)};
+        walked_.insert(std::upper_bound(walked_.begin(), walked_.end(), w, ByGraphic<Walked>), w);
     }
     return true;
 }

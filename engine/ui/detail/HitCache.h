@@ -34,7 +34,9 @@ namespace detail {
 // The draw pass keeps placements of its own (Use::Drawing): it needs every graphic, while the
 // hit test needs only what can be hit. What the hit test keeps stands while graphics that
 // catch no rays and clip nothing (a number floating over a hit) come, go and move; the draw
-// pass's placements follow them.
+// pass's placements follow them: a graphic enabled where the walk passed over it (a pooled
+// number shown again) has the part of the tree the walk did not meet walked on its own and put
+// in where a walk from the top would have met it.
 class CanvasHits {
 public:
     enum class Use : std::uint8_t { Hits, Drawing };
@@ -114,8 +116,12 @@ private:
     // its object clips (a mask clips to its graphic).
     static bool Hittable(const Graphic& g);
     // Every graphic enabled or disabled since (the only changes since) is enabled again where
-    // the walk met it, or off and not in the walk.
+    // the walk met it, or off and not in the walk; for drawing, one enabled where the walk
+    // passed over it is taken in (TakeIn).
     bool TogglesUndone(const Canvas& canvas);
+    // For drawing: walks what the walk passed over above the enabled graphic `g` and puts it
+    // in (WalkedTree::Insert); false when only a new walk will do.
+    bool TakeIn(const Graphic& g);
     void Build(const Canvas& canvas, const RectTransform& rect, const Matrix4x4& parentToWorld,
                const engine::Rect& parentRect, bool screenSpace);
     void BuildGrid();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "PhysicsTestSupport.h"
 #include "engine/core/LayerMask.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 
 namespace contacts_test {
 
@@ -639,6 +641,108 @@ TEST_F(PhysicsFixture, ACrateSleepingAgainReportsTheContactsOfItsNewPlace) {
         Object::DestroyImmediate(floor);
         engine.Step();
     }
+}
+
+// Every stay a crate of a row heard, in the order they came: its place in the row and what
+// it was told.
+struct RowLog : Behaviour {
+    std::vector<std::pair<int, Collision>>* heard = nullptr;
+    int place = 0;
+    void OnCollisionStay(const Collision& c) override { heard->push_back({place, c}); }
+};
+
+// A row of crates asleep on one floor: while one is lifted off and lands, another is pushed
+// along, and the first is put back, every crate hears its own contacts, in the order the
+// crates were made, and those left asleep hear them as they stood. A body asleep all through
+// a step holds the pose Bullet's own prediction gives it.
+TEST_F(PhysicsFixture, ARowOfSleepingCratesHearsItsOwnContactsInOrderWhileSomeMove) {
+    Box("Floor", {10, -0.5f, 0}, {60, 1, 30});
+    constexpr int kCrates = 8;
+    std::vector<GameObject*> crates;
+    std::vector<Rigidbody*> bodies;
+    std::vector<std::pair<int, Collision>> heard;
+    for (int i = 0; i < kCrates; ++i) {
+        GameObject* crate = Box("Crate", {i * 2.5f, 0.5f, 0});
+        bodies.push_back(Body(crate, 10.0f, true));
+        auto* log = crate->AddComponent<RowLog>();
+        log->heard = &heard;
+        log->place = i;
+        crates.push_back(crate);
+    }
+    engine.Step(200);
+    heard.clear();
+    engine.Step();
+    std::vector<Collision> resting(kCrates);
+    ASSERT_EQ(heard.size(), static_cast<std::size_t>(kCrates));
+    for (int i = 0; i < kCrates; ++i) {
+        ASSERT_TRUE(bodies[i]->IsSleeping());
+        ASSERT_EQ(heard[i].first, i);
+        resting[i] = heard[i].second;
+    }
+
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        int moved;  // the crate it moves
+    };
+    const Change changes[] = {
+        {"crate 2 lifted off",
+         [&] {
+             crates[2]->transform()->SetPosition({5, 3, 0});
+         },
+         2},
+        {"crate 5 pushed",
+         [&] {
+             bodies[5]->AddForce({0, 0, 3}, ForceMode::VelocityChange);
+         },
+         5},
+        {"crate 2 put back",
+         [&] {
+             crates[2]->transform()->SetPosition({5, 0.5f, 0});
+         },
+         2},
+    };
+    std::vector<bool> moved(kCrates, false);
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        moved[c.moved] = true;
+        for (int step = 0; step < 150; ++step) {  // long enough to fall asleep again
+            std::vector<bool> asleep(kCrates);
+            for (int i = 0; i < kCrates; ++i) asleep[i] = bodies[i]->IsSleeping();
+            heard.clear();
+            engine.Step();
+            for (std::size_t k = 1; k < heard.size(); ++k)
+                ASSERT_LT(heard[k - 1].first, heard[k].first) << "step " << step;
+            for (const auto& [i, collision] : heard) {
+                const Vector3 at = crates[i]->transform()->position();
+                ASSERT_GT(collision.contactCount(), 0);
+                for (const ContactPoint& p : collision.contacts) {
+                    EXPECT_LT(std::fabs(p.point.x - at.x), 0.8f) << "crate " << i;
+                    EXPECT_LT(std::fabs(p.point.z - at.z), 0.8f) << "crate " << i;
+                    EXPECT_EQ(p.thisCollider, crates[i]->GetComponent<Collider>());
+                }
+                if (moved[i]) continue;
+                ASSERT_EQ(collision.contactCount(), resting[i].contactCount()) << "crate " << i;
+                for (int p = 0; p < collision.contactCount(); ++p) {
+                    EXPECT_EQ(collision.GetContact(p).point, resting[i].GetContact(p).point);
+                    EXPECT_EQ(collision.GetContact(p).normal, resting[i].GetContact(p).normal);
+                }
+            }
+            for (int i = 0; i < kCrates; ++i) {
+                EXPECT_TRUE(moved[i] || bodies[i]->IsSleeping()) << "crate " << i;
+                if (!asleep[i] || !bodies[i]->IsSleeping()) continue;
+                btRigidBody& body = *bodies[i]->state()->body;
+                btTransform predicted;
+                body.predictIntegratedTransform(0.02f, predicted);
+                EXPECT_EQ(std::memcmp(&predicted, &body.getInterpolationWorldTransform(),
+                                      sizeof predicted),
+                          0)
+                    << "crate " << i << " step " << step;
+            }
+        }
+    }
+    for (int i : {2, 5}) EXPECT_TRUE(bodies[i]->IsSleeping()) << "crate " << i;
 }
 
 // A shell (a 0.3 sphere on a body without gravity, as the guns fire them) flying from open

@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/render/Camera.h"
@@ -215,6 +216,47 @@ TEST_F(KeptDrawingTest, NothingOfOneFramesCallIsLeftInTheNext) {
     EXPECT_EQ(Drawn("Ring")->points.size(), 3u);
     ASSERT_TRUE(Drawn("Flag"));
     EXPECT_EQ(Drawn("Flag")->text, "") << "no sprite, no sprite name";
+}
+
+// A trail keeps its points from frame to frame and lets them go as they outlive its time, also
+// when it stands still, when its time is cut and when it stops emitting: every frame draws the
+// points younger than its time (newest first, after where its object stands) and reads them
+// back oldest first.
+TEST_F(KeptDrawingTest, ATrailDrawsThePointsYoungerThanItsTimeEveryFrame) {
+    GameObject* shell = GameObject::Create("Shell");
+    auto* trail = shell->AddComponent<TrailRenderer>();
+    trail->SetTime(0.25f);
+    struct Added {
+        Vector3 at;
+        float born;
+    };
+    std::vector<Added> added;
+    for (int frame = 0; frame < 90; ++frame) {
+        SCOPED_TRACE(frame);
+        const bool still = frame % 10 >= 7;
+        const float step = static_cast<float>(still ? frame - frame % 10 + 6 : frame);
+        const Vector3 at(0.2f * step - 9.0f, 0.0f, 20.0f);  // in sight throughout
+        shell->transform()->SetPosition(at);
+        if (frame == 40) trail->SetTime(0.1f);
+        if (frame == 70) trail->SetEmitting(false);
+        engine.Step();
+        // The points that outlived its time go first; then one is added where it stands when
+        // it moved (or has none left).
+        const float now = Time::time();
+        std::erase_if(added, [&](const Added& a) { return now - a.born > trail->time(); });
+        if (frame < 70 && (added.empty() || added.back().at.x != at.x)) added.push_back({at, now});
+        std::vector<Vector3> live;
+        for (const Added& a : added) live.push_back(a.at);
+        ASSERT_EQ(trail->positionCount(), static_cast<int>(live.size()));
+        for (std::size_t i = 0; i < live.size(); ++i)
+            EXPECT_EQ(trail->GetPosition(static_cast<int>(i)), live[i]) << i;
+        const DrawCall* call = Drawn("Shell");
+        ASSERT_TRUE(call);
+        std::vector<Vector3> drawn{at};
+        drawn.insert(drawn.end(), live.rbegin(), live.rend());
+        EXPECT_EQ(call->points, drawn);
+    }
+    EXPECT_EQ(trail->positionCount(), 0);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VertexHelper.h"
+#include "engine/ui/detail/HitCache.h"
 
 namespace engine::canvas_rendering_test {
 namespace {
@@ -340,14 +341,28 @@ std::string Described(const DrawCall& c) {
 class KeptDrawingTest : public CanvasRenderingTest {
 protected:
     void Build() {
+        // A popup sorting on its own draws what comes under it in its own pass (made first, so
+        // that the graphics after it know the canvases above them).
+        RectTransform* popup = Rect("Popup", canvas->transform(), {100, 100}, {300, -200});
+        auto* own = popup->gameObject()->AddComponent<Canvas>();
+        own->SetOverrideSorting(true);
+        own->SetSortingOrder(5);
+        popupItem = Hidden(Panel("PopupItem", popup, {40, 40}, {0, 0}));
         board = Rect("Board", canvas->transform(), {600, 300});
         group = board->gameObject()->AddComponent<CanvasGroup>();
         group->SetAlpha(0.75f);
         for (int i = 0; i < 4; ++i) {
             panels.push_back(Panel("P" + std::to_string(i), board, {60, 40},
                                    {-200.0f + 70.0f * static_cast<float>(i), 50}));
+            // Hidden parts, shown by the changes: over the second panel's own image, and after
+            // that panel with a label of its own.
+            if (i == 1) badge = Hidden(Panel("Badge", panels.back(), {20, 20}, {20, 10}));
             labels.push_back(Label("L" + std::to_string(i), panels.back(), {60, 40}, {0, 0},
                                    "Gun " + std::to_string(i)));
+            if (i == 1) {
+                shown = Hidden(Panel("Shown", board, {50, 30}, {-60, -20}));
+                Label("ShownLabel", shown, {50, 30}, {0, 0}, "Hold");
+            }
         }
         RectTransform* bar = Panel("Bar", board, {120, 10}, {0, -60});
         fill = bar->gameObject()->GetComponent<Image>();
@@ -358,12 +373,25 @@ protected:
         sprite->name = "Anchor";
         sprite->rect = {0, 0, 16, 16};
         Panel("Icon", board, {20, 20}, {100, -60})->GetComponent<Image>()->SetSprite(sprite);
+        dim = Panel("Dim", board, {30, 30}, {200, -60})->GetComponent<Image>();
+        dim->SetEnabled(false);
         view = Rect("View", canvas->transform(), {100, 60}, {0, -120});
         view->gameObject()->AddComponent<RectMask2D>();
         Label("Clipped", view, {300, 60}, {60, 0}, "Powder and shot");
+        hint = Hidden(Label("Hint", view, {200, 20}, {-40, 10}, "Reload")->rectTransform());
         plain = GameObject::Create("Plain", canvas->transform())->transform();
         Panel("OnPlain", plain, {30, 30}, {250, 100});
+        onPlain = Hidden(Panel("OnPlainHidden", plain, {30, 30}, {-250, 100}));
+        drawer = Hidden(Rect("Drawer", canvas->transform(), {200, 100}, {-300, -200}));
+        drawerItem = Hidden(Panel("DrawerItem", drawer, {40, 40}, {10, 0}));
+        Label("DrawerLabel", drawer, {100, 20}, {0, -30}, "Stores");
+        Panel("Top", canvas->transform(), {40, 40}, {-100, 100});
     }
+    static RectTransform* Hidden(RectTransform* r) {
+        r->gameObject()->SetActive(false);
+        return r;
+    }
+    static void Show(RectTransform* r) { r->gameObject()->SetActive(true); }
 
     // The calls of one more frame; each carries only what its own graphic gave it.
     std::vector<std::string> Frame() {
@@ -377,6 +405,14 @@ protected:
             }
             out.push_back(Described(c));
         }
+        // And what a point over each hidden part hits, topmost first.
+        for (const Vector2 p : {Vector2(-60, -20), Vector2(-110, 60), Vector2(-40, -110),
+                                Vector2(-250, 100), Vector2(-290, -200), Vector2(300, -200)}) {
+            std::string hits = "hits";
+            for (const RaycastResult& r : EventSystem::RaycastAll(Screen(p)))
+                hits += " " + r.gameObject->name();
+            out.push_back(hits);
+        }
         return out;
     }
 
@@ -385,8 +421,16 @@ protected:
     std::vector<RectTransform*> panels;
     std::vector<Text*> labels;
     Image* fill = nullptr;
+    Image* dim = nullptr;
     RectTransform* view = nullptr;
     Transform* plain = nullptr;
+    RectTransform* badge = nullptr;
+    RectTransform* shown = nullptr;
+    RectTransform* hint = nullptr;
+    RectTransform* onPlain = nullptr;
+    RectTransform* drawer = nullptr;
+    RectTransform* drawerItem = nullptr;
+    RectTransform* popupItem = nullptr;
 };
 
 TEST_F(KeptDrawingTest, EachChangeDrawsAsAColdStartWould) {
@@ -441,6 +485,56 @@ TEST_F(KeptDrawingTest, EachChangeDrawsAsAColdStartWould) {
          [this] {
              Panel("New", board, {50, 50}, {0, 0});
          }},
+        // Shown where the frame before passed over them.
+        {"a hidden panel shown among its siblings", [this] { Show(shown); }},
+        {"a hidden badge shown over its panel's image", [this] { Show(badge); }},
+        {"a hidden label shown in the clipped view", [this] { Show(hint); }},
+        {"a hidden panel shown on the plain transform", [this] { Show(onPlain); }},
+        {"a hidden drawer shown with its hidden item",
+         [this] {
+             Show(drawerItem);
+             Show(drawer);
+         }},
+        {"a hidden panel shown, moved and resized",
+         [this] {
+             Show(shown);
+             shown->SetAnchoredPosition({-90, 0});
+             shown->SetSizeDelta({70, 20});
+         }},
+        {"a hidden panel shown as its parent moves",
+         [this] {
+             board->SetAnchoredPosition({-30, 40});
+             Show(shown);
+         }},
+        {"a hidden panel shown on the plain transform as it moves",
+         [this] {
+             Show(onPlain);
+             plain->SetLocalPosition({-100, 50, 0});
+         }},
+        {"a hidden panel shown as a plain transform after it moves",
+         [this] {
+             Show(shown);
+             plain->SetLocalPosition({-100, 50, 0});
+         }},
+        {"hidden panels shown, the later ones first",
+         [this] {
+             Show(shown);
+             Show(badge);
+             Show(hint);
+         }},
+        {"a hidden panel shown after the siblings before it went",
+         [this] {
+             panels[1]->gameObject()->SetActive(false);
+             labels[0]->SetEnabled(false);
+             Show(shown);
+         }},
+        {"a hidden panel shown as its siblings are reordered",
+         [this] {
+             Show(shown);
+             panels[0]->SetAsLastSibling();
+         }},
+        {"a hidden panel shown under a canvas of its own", [this] { Show(popupItem); }},
+        {"an image enabled on its shown panel", [this] { dim->SetEnabled(true); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -463,6 +557,68 @@ TEST_F(KeptDrawingTest, EachChangeDrawsAsAColdStartWould) {
         panels.clear();
         labels.clear();
     }
+}
+
+// Numbers from a pool between the board and a panel above them, shown, moved and hidden frame
+// after frame as hits come, each shown one where the frames before passed over it or where
+// they met it: every frame draws what a cold start with the same tree draws.
+TEST_F(KeptDrawingTest, PooledNumbersDrawFrameAfterFrameAsAColdStartWould) {
+    const auto play = [this](bool cold) {
+        TearDown();
+        SetUp();
+        panels.clear();
+        labels.clear();
+        Build();
+        RectTransform* pool = Rect("Numbers", canvas->transform(), {1280, 720});
+        Panel("Marker", canvas->transform(), {40, 40}, {0, 100});
+        std::vector<RectTransform*> numbers;
+        for (int i = 0; i < 4; ++i) {
+            numbers.push_back(Hidden(
+                Label("N" + std::to_string(i), pool, {160, 80}, {0, 0}, std::to_string(10 * i))
+                    ->rectTransform()));
+        }
+        const auto show = [&](int i, Vector2 at) {
+            Show(numbers[static_cast<std::size_t>(i)]);
+            numbers[static_cast<std::size_t>(i)]->SetAnchoredPosition(at);
+        };
+        const std::vector<std::function<void()>> steps = {
+            [] {},
+            [&] {
+                show(2, {10, 20});
+            },
+            [&] {
+                show(0, {-40, 0});
+                show(3, {100, 100});
+            },
+            [&] {
+                numbers[2]->SetAnchoredPosition({15, 40});
+                Hidden(numbers[0]);
+            },
+            [&] {
+                show(0, {0, 0});
+                show(1, {-100, -50});
+                Hidden(numbers[3]);
+            },
+            [&] {
+                for (RectTransform* n : numbers) Hidden(n);
+            },
+            [&] {
+                show(3, {60, 0});
+                show(2, {-60, 0});
+            },
+        };
+        std::vector<std::vector<std::string>> frames;
+        for (const auto& step : steps) {
+            step();
+            if (cold) detail::CanvasHits::Reset();
+            frames.push_back(Frame());
+        }
+        return frames;
+    };
+    const auto kept = play(false);
+    const auto cold = play(true);
+    ASSERT_EQ(kept.size(), cold.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i], cold[i]) << "step " << i;
 }
 
 // An image whose sprite has a picture carries the picture's character, in an ink that reads on
