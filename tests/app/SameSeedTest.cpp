@@ -16,6 +16,7 @@
 
 #include "engine/core/testing/TempFolder.h"
 
+namespace same_seed_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -143,3 +144,4 @@ TEST(SameSeedTest, TwoRunsWithTheSameSeedAndFramesWriteTheSameBytes) {
 }
 
 }  // namespace
+}  // namespace same_seed_test

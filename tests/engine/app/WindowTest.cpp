@@ -22,6 +22,8 @@
 #include "engine/render/gl/GlRenderBackend.h"
 #include "tests/fixtures/window/SeaBattleScene.h"
 
+namespace window_test {
+
 using namespace engine;
 using engine::testing::SeaBattleScene;
 
@@ -285,3 +287,5 @@ TEST_F(WindowTest, AFixedStepWindowIgnoresTheWallClock) {
         window->EndFrame();
     }
 }
+
+}  // namespace window_test
