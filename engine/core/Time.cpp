@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,7 @@ struct TimeState {
 
 TimeState& S() {
     static TimeState state;
+    SALTREIGN_RESET_LOCAL(state, state = TimeState{});
     return state;
 }
 

@@ -200,7 +200,6 @@ protected:
     }
     // The store and the cloud copy as a run starts them, over the files and saved games.
     void StartRun() {
-        engine::Time::Reset();
         auto games = cloud_ ? cloud_->games : std::map<std::string, Bytes>();
         cloud_ = std::make_shared<FakeCloud>(signedIn_);
         cloud_->games = std::move(games);
