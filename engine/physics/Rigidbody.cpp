@@ -41,11 +41,11 @@ Rigidbody::Rigidbody() : state_(std::make_unique<detail::BodyState>()) {}
 Rigidbody::Rigidbody(const Rigidbody& other)
     : Component(other),
       state_(std::make_unique<detail::BodyState>()),
+      useGravity_(other.useGravity_),
+      isKinematic_(other.isKinematic_),
       mass_(other.mass_),
       drag_(other.drag_),
       angularDrag_(other.angularDrag_),
-      useGravity_(other.useGravity_),
-      isKinematic_(other.isKinematic_),
       constraints_(other.constraints_),
       maxAngularVelocity_(other.maxAngularVelocity_),
       inertiaTensorRotation_(other.inertiaTensorRotation_) {

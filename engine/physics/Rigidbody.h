@@ -97,11 +97,14 @@ protected:
 private:
     friend class detail::PhysicsWorld;
     std::unique_ptr<detail::BodyState> state_;
+    // The velocity it went into the last step with (what its contacts report), beside the
+    // kinematic switch and the state that the report of each of its contacts reads with it.
+    Vector3 stepVelocity_;
+    bool useGravity_ = true;
+    bool isKinematic_ = false;
     float mass_ = 1.0f;
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
-    bool useGravity_ = true;
-    bool isKinematic_ = false;
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
     float maxAngularVelocity_ = 7.0f;
     Quaternion inertiaTensorRotation_ = Quaternion::Identity();

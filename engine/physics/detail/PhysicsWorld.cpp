@@ -218,7 +218,8 @@ protected:
     // is the same in every step: its pose, its velocities (zero) and the step are those of the
     // step before. The prediction is worked out from those alone, so a sleeping body whose
     // inputs and predicted pose are, bit for bit, those of its last prediction already holds
-    // what the prediction would write, and it is passed over.
+    // what the prediction would write, and it is passed over. So is its damping: whatever a
+    // body's damping, velocities that are both zero stay so.
     void predictUnconstraintMotion(btScalar dt) override {
         const int count = m_nonStaticRigidBodies.size();
         if (predictions_.size() != static_cast<std::size_t>(count))
@@ -226,17 +227,14 @@ protected:
         for (int i = 0; i < count; ++i) {
             btRigidBody* body = m_nonStaticRigidBodies[i];
             if (body->isStaticOrKinematicObject()) continue;
+            const bool active = body->isActive();
+            Prediction& last = predictions_[static_cast<std::size_t>(i)];
+            if (!active && last.Holds(*body, dt)) continue;
             if (body->getLinearDamping() != 0 || body->getAngularDamping() != 0)
                 body->applyDamping(dt);
             btTransform& predicted = body->getInterpolationWorldTransform();
-            if (body->isActive()) {
-                body->predictIntegratedTransform(dt, predicted);
-                continue;
-            }
-            Prediction& last = predictions_[static_cast<std::size_t>(i)];
-            if (last.Holds(*body, dt)) continue;
             body->predictIntegratedTransform(dt, predicted);
-            if (Prediction::Unmoving(*body)) last.Keep(*body, dt);
+            if (!active && Prediction::Unmoving(*body)) last.Keep(*body, dt);
         }
     }
     // Three of Bullet's passes over every body do nothing in this world: its gravity is zero
@@ -280,12 +278,16 @@ private:
         for (const Paused& p : paused_) p.body->setCcdMotionThreshold(0);
     }
 
-    // A body's swept path in a pass: whether Bullet sweeps it, and if so the box it sweeps
-    // through and what the box was worked out from.
-    struct Path {
+    // Whether Bullet sweeps a body in a pass, kept apart from the path itself: every pass
+    // looks at every body's, few bodies have a path.
+    struct PathHead {
         const btRigidBody* body = nullptr;
         bool sweeps = false;
         bool unlisted = false;  // not in the broadphase (Bullet sweeps it all the same)
+    };
+    // A swept body's path in a pass: the box it sweeps through and what the box was worked
+    // out from.
+    struct Path {
         btVector3 from, velocity;
         btVector3 lo, hi;
         btScalar threshold = 0;
@@ -293,16 +295,19 @@ private:
         std::uint32_t meets = 0;
     };
 
-    // Works out whether Bullet sweeps the body in the coming pass, and where.
-    void FindPath(btRigidBody* body, btScalar dt, Path& path) const {
-        path.body = body;
-        path.sweeps = false;
-        path.unlisted = false;
+    // Works out whether Bullet sweeps the body in the coming pass, and where (`path` is set
+    // only for a body it sweeps).
+    void FindPath(btRigidBody* body, btScalar dt, PathHead& head, Path& path) const {
+        head.body = body;
+        head.sweeps = false;
+        head.unlisted = false;
+        // Asleep first: most bodies are, and that is read where the body's flags are.
+        if (!body->isActive() || body->isStaticOrKinematicObject()) return;
         // Only a convex shape gets a threshold (RebuildBody): Bullet sweeps no other.
         const btScalar threshold2 = body->getCcdSquareMotionThreshold();
-        if (threshold2 == 0 || !body->isActive() || body->isStaticOrKinematicObject()) return;
+        if (threshold2 == 0) return;
         if (!body->getBroadphaseHandle()) {
-            path.unlisted = true;
+            head.unlisted = true;
             return;
         }
         // The step moves the body's centre by its velocity times the step, as Bullet
@@ -314,7 +319,7 @@ private:
         if (motion.length2() < threshold2 * kSureBelow) return;  // no sweep anyway
         const btVector3 to = from + motion;
         if (!(threshold2 < (to - from).length2())) return;
-        path.sweeps = true;
+        head.sweeps = true;
         path.from = from;
         path.velocity = velocity;
         // The swept sphere's path, with room for rounding.
@@ -340,33 +345,38 @@ private:
         btOverlapFilterCallback* filter = getPairCache()->getOverlapFilterCallback();
         const bool byLayer = filter && filter == layerFilter_;
         const auto count = static_cast<std::size_t>(m_nonStaticRigidBodies.size());
-        if (!again || paths_.size() != count) {
+        if (!again || heads_.size() != count) {
             again = false;
-            paths_.resize(count);  // each found below
+            heads_.resize(count);  // each found below
+            paths_.resize(count);
         }
-        // The paths first, and the layers those to look for by list meet.
+        // The paths first, and the layers those to look for by list meet; the bodies swept or
+        // out of the broadphase, in their order, are the only ones the pass looks at further.
         std::uint32_t wanted = 0;
+        looked_.clear();
         for (std::size_t i = 0; i < count; ++i) {
             btRigidBody* body = m_nonStaticRigidBodies[static_cast<int>(i)];
+            PathHead& head = heads_[i];
             Path& path = paths_[i];
-            if (!again || path.body != body) {
-                FindPath(body, dt, path);
-            } else if (path.sweeps && (!(body->getWorldTransform().getOrigin() == path.from) ||
+            if (!again || head.body != body) {
+                FindPath(body, dt, head, path);
+            } else if (head.sweeps && (!(body->getWorldTransform().getOrigin() == path.from) ||
                                        !(body->getLinearVelocity() == path.velocity))) {
-                FindPath(body, dt, path);  // the solver moved it
+                FindPath(body, dt, head, path);  // the solver moved it
             }
-            if (path.sweeps && path.byList) wanted |= path.meets;
+            if (!head.sweeps && !head.unlisted) continue;
+            looked_.push_back(i);
+            if (head.sweeps && path.byList) wanted |= path.meets;
         }
-        for (std::size_t i = 0; i < count; ++i) {
+        for (const std::size_t i : looked_) {
             btRigidBody* body = m_nonStaticRigidBodies[static_cast<int>(i)];
             const Path& path = paths_[i];
-            if (path.unlisted) {
+            if (heads_[i].unlisted) {
                 if (!again) sweeping_.push_back(body);  // as Bullet would take it: no look
                 continue;
             }
             // A body found not swept in the first pass keeps no pause in the second: Bullet
-            // looks at it as it would have.
-            if (!path.sweeps) continue;
+            // looks at it as it would have (it is not among those looked at).
             PathProbe probe(body->getBroadphaseHandle(), filter);
             if (byLayer && path.byList) {
                 if (!layersSorted_) SortSolidsByLayer(wanted);
@@ -507,7 +517,10 @@ private:
         btScalar threshold;
     };
     std::vector<Paused> paused_;
-    std::vector<Path> paths_;               // of the step's first pass, by place in the list
+    // Of the step's first pass, by place in the list (a path only where its head sweeps).
+    std::vector<PathHead> heads_;
+    std::vector<Path> paths_;
+    std::vector<std::size_t> looked_;       // scratch of FindSweeps
     std::vector<btRigidBody*> sweeping_;    // of this pass: the bodies its sweep may stop
     SwarmBroadphase* tree_;                 // the broadphase
     std::vector<const btDbvtNode*> stack_;  // scratch of ProbeTrees
@@ -552,22 +565,21 @@ enum class Phase { Enter, Stay, Exit };
 
 // The body a collider belongs to, as Collider::attachedRigidbody() answers, read from its state
 // while it is in the world.
-Rigidbody* AttachedBody(const Collider& c) {
-    const ColliderState& s = *c.state();
+Rigidbody* AttachedBody(const Collider& c, const ColliderState& s) {
     return s.registered ? s.body : c.attachedRigidbody();
 }
 
 // Whether anyone on the collider's object or on its body's could hear its contacts: found by a
 // look at their components, kept until a component comes or goes anywhere or the body changes.
 // Most colliders in a contact have nobody: they are passed over before anything else.
-void FindReceivers(Collider& c, Rigidbody* rb) {
-    ColliderState& s = *c.state();
-    s.receiversSeen = ChangeCounts::components();
-    s.receiversBody = rb;
+void FindReceivers(Collider& c, ColliderState& s, Rigidbody* rb) {
+    ContactHearing& h = s.hearing;
+    h.seen = ChangeCounts::components();
+    h.body = rb;
     s.heard.clear();
     static std::vector<Behaviour*> found;
-    const GameObject* own = c.gameObject();
-    const GameObject* bodyObject = rb ? rb->gameObject() : nullptr;
+    GameObject* own = c.gameObject();
+    GameObject* bodyObject = rb ? rb->gameObject() : nullptr;
     own->GetComponents(found);
     s.heard.assign(found.begin(), found.end());
     s.heardOwn = static_cast<std::uint32_t>(s.heard.size());
@@ -575,29 +587,31 @@ void FindReceivers(Collider& c, Rigidbody* rb) {
         bodyObject->GetComponents(found);
         s.heard.insert(s.heard.end(), found.begin(), found.end());
     }
-    s.mayHaveReceivers = !s.heard.empty();
+    h.any = !s.heard.empty();
+    const bool one = s.heard.size() == 1;
+    h.only = one ? s.heard.front() : Ref<Behaviour>();
+    h.onlyObject = one ? (s.heardOwn == 1 ? own : bodyObject) : nullptr;
 }
 
-bool MayHaveReceivers(Collider& c, Rigidbody* rb) {
-    const ColliderState& s = *c.state();
-    if (s.receiversSeen != ChangeCounts::components() || s.receiversBody != rb)
-        FindReceivers(c, rb);
-    return s.mayHaveReceivers;
+const ContactHearing& HearingOf(Collider& c, ColliderState& s, Rigidbody* rb) {
+    if (s.hearing.seen != ChangeCounts::components() || s.hearing.body != rb)
+        FindReceivers(c, s, rb);
+    return s.hearing;
 }
 
-// Whether a hook was called (which may have changed anything).
+// Whether a hook was called (which may have changed anything). `prepare(rb)` is given the
+// receiver's body.
 template <class P, class F>
-bool ForReceivers(Collider& receiver, P&& prepare, F&& call) {
-    Rigidbody* rb = AttachedBody(receiver);
-    if (!MayHaveReceivers(receiver, rb)) return false;
-    const ColliderState& s = *receiver.state();
-    if (s.receiversSeen == ChangeCounts::components() && s.heard.size() == 1) {
+bool ForReceivers(Collider& receiver, ColliderState& s, P&& prepare, F&& call) {
+    Rigidbody* rb = AttachedBody(receiver, s);
+    const ContactHearing& h = HearingOf(receiver, s, rb);
+    if (!h.any) return false;
+    if (h.only.Raw()) {
         // Most often one behaviour hears it, on its own object or on its body's (only ever
         // another object): the walk below would call it alone, without a snapshot.
-        GameObject* go = s.heardOwn == 1 ? receiver.gameObject() : rb->gameObject();
-        Behaviour* b = s.heard.front().Get();
-        if (!b || !LiveObject(go) || !go->activeInHierarchy()) return false;
-        prepare();
+        Behaviour* b = h.only.Get();
+        if (!b || !h.onlyObject.IsAlive() || !h.onlyObject.Raw()->activeInHierarchy()) return false;
+        prepare(rb);
         call(*b);
         return true;
     }
@@ -605,7 +619,7 @@ bool ForReceivers(Collider& receiver, P&& prepare, F&& call) {
     // have added one): each object's as its components hold them now.
     const auto gather = [&s](int side, const GameObject& go,
                              std::vector<Behaviour*>& out) -> Behaviour* {
-        if (s.receiversSeen != ChangeCounts::components()) {
+        if (s.hearing.seen != ChangeCounts::components()) {
             go.GetComponents(out);
             return nullptr;
         }
@@ -618,14 +632,14 @@ bool ForReceivers(Collider& receiver, P&& prepare, F&& call) {
         }
         return nullptr;
     };
-    return ForGatheredReceivers(receiver.gameObject(), rb ? rb->gameObject() : nullptr, gather,
-                                prepare, call);
+    return ForGatheredReceivers(
+        receiver.gameObject(), rb ? rb->gameObject() : nullptr, gather, [&] { prepare(rb); }, call);
 }
 
 template <class F>
 bool ForReceivers(Collider& receiver, F&& call) {
     return ForReceivers(
-        receiver, [] {}, call);
+        receiver, *receiver.state(), [](Rigidbody*) {}, call);
 }
 
 void DeliverTrigger(Phase phase, Collider& receiver, Collider& other) {
@@ -652,16 +666,17 @@ ScratchStack<Collision>& CollisionScratch() {
     return scratch;
 }
 
-// `fill` builds the collision once someone is found to hear it: a side with nobody to hear it
-// takes no collision at all. Whether a hook was called.
+// `fill(collision, body)` builds the collision (the receiver's body given) once someone is
+// found to hear it: a side with nobody to hear it takes no collision at all. Whether a hook
+// was called.
 template <class P>
-bool DeliverCollision(Phase phase, Collider& receiver, P&& fill) {
+bool DeliverCollision(Phase phase, Collider& receiver, ColliderState& state, P&& fill) {
     std::optional<ScratchStack<Collision>::Lease> lease;
-    const auto prepare = [&] {
+    const auto prepare = [&](Rigidbody* rb) {
         lease.emplace(CollisionScratch());
-        fill(**lease);
+        fill(**lease, rb);
     };
-    return ForReceivers(receiver, prepare, [&](Behaviour& b) {
+    return ForReceivers(receiver, state, prepare, [&](Behaviour& b) {
         const Collision& collision = **lease;
         switch (phase) {
             case Phase::Enter:
@@ -677,18 +692,12 @@ bool DeliverCollision(Phase phase, Collider& receiver, P&& fill) {
     });
 }
 
-// The velocity with which the collider's body went into the step (before the solver
-// resolved the contact); kinematic bodies report their velocity of the step.
-Vector3 BodyVelocity(const Collider& c) {
-    Rigidbody* rb = AttachedBody(c);
-    if (!rb) return Vector3::Zero();
-    return rb->isKinematic() ? rb->velocity() : rb->state()->stepVelocity;
-}
-
-// The collision as seen from `self` (a or b of the record, both live); no contacts when
-// `points` is null. The table holds the points as a sees them: b's side turns them round.
+// The collision as seen from `self` (a or b of the record, both live, with their bodies); no
+// contacts when `points` is null. The table holds the points as a sees them: b's side turns
+// them round.
 void FillCollision(Collision& c, const ContactRecord& r, const PairPoint* points, bool fromA,
-                   Collider& self, Collider& other) {
+                   Collider& self, const Rigidbody* selfBody, Collider& other,
+                   const Rigidbody* otherBody) {
     c.collider = &other;
     c.impulse = Vector3::Zero();
     if (points) {
@@ -705,7 +714,8 @@ void FillCollision(Collision& c, const ContactRecord& r, const PairPoint* points
     } else {
         c.contacts.clear();
     }
-    c.relativeVelocity = BodyVelocity(self) - BodyVelocity(other);
+    c.relativeVelocity =
+        PhysicsWorld::ContactVelocity(selfBody) - PhysicsWorld::ContactVelocity(otherBody);
 }
 
 void Deliver(Phase phase, const ContactRecord& r, const PairPoint* points) {
@@ -719,15 +729,19 @@ void Deliver(Phase phase, const ContactRecord& r, const PairPoint* points) {
     }
     if (phase == Phase::Exit) points = nullptr;
     // Both sides are live here, and stay so until a hook runs.
-    if (DeliverCollision(phase, *a,
-                         [&](Collision& c) { FillCollision(c, r, points, true, *a, *b); })) {
+    ColliderState& sa = *r.stateA;
+    ColliderState& sb = *r.stateB;
+    if (DeliverCollision(phase, *a, sa, [&](Collision& c, const Rigidbody* rb) {
+            FillCollision(c, r, points, true, *a, rb, *b, AttachedBody(*b, sb));
+        })) {
         a = r.a.Get();
         b = r.b.Get();
         if (!a || !b) return;
     }
-    DeliverCollision(phase, *b, [&](Collision& c) { FillCollision(c, r, points, false, *b, *a); });
+    DeliverCollision(phase, *b, sb, [&](Collision& c, const Rigidbody* rb) {
+        FillCollision(c, r, points, false, *b, rb, *a, AttachedBody(*a, sa));
+    });
 }
-
 // The places of `keys` in the order of the keys, equal keys in the order they were found (a
 // stable byte-wise radix sort over the bytes in which the keys differ; small or ordered lists
 // as they are). `scratch` is the sort's.
@@ -1521,7 +1535,12 @@ void PhysicsWorld::PrepareForStep(Rigidbody& rb, float dt) {
     if (!rb.isKinematic() && (s.pushed || s.body->isActive())) Integrate(rb, dt);
     s.awakeInStep = s.body->isActive();
     // A kinematic body's velocity for this step is known only once Bullet derived it.
-    s.stepVelocity = rb.isKinematic() ? Vector3::Zero() : FromBt(s.body->getLinearVelocity());
+    rb.stepVelocity_ = rb.isKinematic() ? Vector3::Zero() : FromBt(s.body->getLinearVelocity());
+}
+
+Vector3 PhysicsWorld::ContactVelocity(const Rigidbody* rb) {
+    if (!rb) return Vector3::Zero();
+    return rb->isKinematic() ? rb->velocity() : rb->stepVelocity_;
 }
 
 bool PhysicsWorld::WriteBack(Rigidbody& rb) {
@@ -1646,7 +1665,6 @@ void PhysicsWorld::RefreshFace(CollisionOwner& owner) const {
     owner.faceVersion = faceVersion_;
     bool whole = true;
     Collider* c = WholeColliderOf(&owner, &whole);
-    owner.hasFace = c != nullptr;
     if (!c) {
         owner.face = ContactFace{};
         return;
@@ -1671,7 +1689,7 @@ const ContactFace* PhysicsWorld::WholeFace(const btCollisionObject* object, bool
     *whole = true;
     if (!owner) return nullptr;
     if (owner->faceVersion != faceVersion_) RefreshFace(*owner);
-    if (owner->hasFace) return &owner->face;
+    if (owner->face.collider.Raw()) return &owner->face;
     // No face: a compound (its points say which child they are on) or nobody behind it.
     WholeColliderOf(owner, whole);
     return nullptr;
@@ -1700,7 +1718,8 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
             const ContactFace* a = swap ? c1 : c0;
             const ContactFace* b = swap ? c0 : c1;
             const bool still = IsStill(o0) && IsStill(o1);
-            rawContacts_.push_back({PairKey(*a, *b), a, b, man, 0, count, swap, still});
+            rawContacts_.push_back(
+                {PairKey(*a, *b), a, b, man, 0, count, swap, still, a->trigger || b->trigger});
             continue;
         }
         for (int p = 0; p < count; ++p) {
@@ -1721,7 +1740,8 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
                     continue;
                 }
             }
-            rawContacts_.push_back({PairKey(*a, *b), a, b, man, p, 1, swap, false});
+            rawContacts_.push_back(
+                {PairKey(*a, *b), a, b, man, p, 1, swap, false, a->trigger || b->trigger});
         }
     }
     // The manifolds mostly come in the order of the step before, and the runs' keys then in
@@ -1766,7 +1786,7 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
         any = true;
         lastKey = raw.key;
         if (!sameKey) {
-            const bool trigger = raw.a->trigger || raw.b->trigger;
+            const bool trigger = raw.trigger;
             if (raw.still && previous && !trigger) {
                 while (j < beforeCount && before[j].key < raw.key) ++j;
                 if (j < beforeCount) {
@@ -1791,6 +1811,8 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
             r.key = raw.key;
             r.a = raw.a->collider;
             r.b = raw.b->collider;
+            r.stateA = r.a.Raw()->state();
+            r.stateB = r.b.Raw()->state();
             r.trigger = trigger;
             r.firstPoint = static_cast<std::uint32_t>(out.points.size());
             r.still = raw.still;
@@ -1845,7 +1867,10 @@ void PhysicsWorld::DeliverContacts() {
         Deliver(r.stay ? Phase::Stay : Phase::Enter, r, pairs_.points.data() + r.firstPoint);
     }
     delivering_ = false;
-    std::erase_if(pairs_.records, [](const ContactRecord& r) { return r.ended; });
+    if (endedWhileDelivering_) {
+        endedWhileDelivering_ = false;
+        std::erase_if(pairs_.records, [](const ContactRecord& r) { return r.ended; });
+    }
 }
 
 // Ends every contact of `c` now, delivering the exit hooks on both sides.
@@ -1858,7 +1883,9 @@ void PhysicsWorld::EndPairsOf(const Collider* c) {
         }
     }
     if (ended.empty()) return;
-    if (!delivering_) {
+    if (delivering_) {
+        endedWhileDelivering_ = true;  // taken out once the delivery is done
+    } else {
         std::erase_if(pairs_.records, [](const ContactRecord& r) { return r.ended; });
     }
     for (const ContactRecord& r : ended) Deliver(Phase::Exit, r, nullptr);

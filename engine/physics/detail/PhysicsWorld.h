@@ -59,19 +59,21 @@ struct ContactFace {
 
 // Stored as the user pointer of every Bullet collision object: either a body's or a
 // standalone collider's (static, or a trigger). Each collider's state holds one as well (a
-// collider in a body's shape has no body in its own).
-struct CollisionOwner {
-    Rigidbody* body = nullptr;
-    Collider* collider = nullptr;
-    // The face of the collider behind every point on its object (none for a compound body
-    // shape or a body without colliders), good while `faceVersion` is the world's.
-    std::uint64_t faceVersion = 0;
+// collider in a body's shape has no body in its own). One cache line: the contact collection
+// reads all of it for each side of each manifold.
+struct alignas(64) CollisionOwner {
+    // The face of the collider behind every point on its object (none, its collider empty,
+    // for a compound body shape or a body without colliders), good while `faceVersion` is the
+    // world's.
     ContactFace face;
-    bool hasFace = false;
+    std::uint64_t faceVersion = 0;
     // The contact collection in whose step a still (non-trigger) standalone object was last
     // moved: its pairs were touched then although it sleeps again when they are collected.
     std::uint64_t movedCollect = 0;
+    Rigidbody* body = nullptr;
+    Collider* collider = nullptr;
 };
+static_assert(sizeof(CollisionOwner) == 64);
 
 // The states of one kind are made side by side, in the order they are made, as components are
 // (ComponentPool.h): the walks over every collider and every body read them one after another
@@ -88,6 +90,20 @@ struct PooledState {
         else
             ::operator delete (block, std::align_val_t{kAlignment});
     }
+};
+
+// Who hears the contacts of a collider: whether anyone on its object or on its body's holds a
+// behaviour, found at a count of component changes with a body, and the behaviour when just
+// one does. The delivery of each of its contacts reads this (and its body) alone, so it is one
+// cache line.
+struct alignas(64) ContactHearing {
+    std::uint64_t seen = ~std::uint64_t{0};  // the count of component changes it was found at
+    const Rigidbody* body = nullptr;         // the body it was found with
+    // The only behaviour that hears it, and the object that behaviour is on (empty unless
+    // exactly one was found).
+    Ref<Behaviour> only;
+    Ref<GameObject> onlyObject;
+    bool any = true;  // anyone found at all
 };
 
 // The fields every walk of the sync reads come first, and a state starts a cache line, so that
@@ -115,6 +131,7 @@ struct alignas(PooledState::kAlignment) ColliderState : PooledState {
     bool standaloneInWorld : 1 = false;
     bool placed : 1 = false;
     bool registered : 1 = false;
+    ContactHearing hearing;  // the line after the walk's
     // The pose version of its transform when a standalone object was last placed.
     std::uint32_t placedPose = 0;
     std::unique_ptr<btCollisionObject> object;  // standalone collider
@@ -122,13 +139,8 @@ struct alignas(PooledState::kAlignment) ColliderState : PooledState {
     CollisionOwner owner;
     btTransform local = btTransform::getIdentity();  // relative to the body
     std::uint64_t order = 0;                         // join sequence, for stable query order
-    // Whether its object or its body's holds a behaviour, as found at this count of component
-    // changes with this body (nobody hears the contacts of a collider without).
-    std::uint64_t receiversSeen = ~std::uint64_t{0};
-    const Rigidbody* receiversBody = nullptr;
-    bool mayHaveReceivers = true;
     // The behaviours of its object, then (from `heardOwn` on) those of its body's, as found
-    // then: the contact hooks go to them while no component came or went since.
+    // with `hearing`: the contact hooks go to them while no component came or went since.
     std::vector<Ref<Behaviour>> heard;
     std::uint32_t heardOwn = 0;
 };
@@ -165,7 +177,6 @@ struct alignas(PooledState::kAlignment) BodyState : PooledState {
     bool registered = false;
     Quaternion syncedRotation;
     Vector3 checkedCenter;
-    Vector3 stepVelocity;  // velocity going into the solver (for contact reports)
     std::uint32_t layerBits = 0;
     std::uint32_t collidesWith = 0;  // the layers that the matrix lets meet one of layerBits
     // Accumulated over the step (force modes).
@@ -206,6 +217,10 @@ struct PairPoint {
 struct ContactRecord {
     std::uint64_t key = 0;
     Ref<Collider> a, b;
+    // Their states (each good while its collider is live): the delivery reads them, not the
+    // colliders.
+    ColliderState* stateA = nullptr;
+    ColliderState* stateB = nullptr;
     // The manifold of a pair between two whole colliders when both its objects were asleep
     // (or still) when it was collected (`still`): such a manifold is not touched by the step,
     // so the next collection can keep the points read from it when it is still then too.
@@ -301,6 +316,10 @@ public:
     // The collider behind every point on `object` when its shape is not a compound (`*whole` is
     // then set); otherwise the points say which child they are on.
     static Collider* WholeCollider(const btCollisionObject* object, bool* whole);
+    // The velocity with which a body went into the last step (before the solver resolved its
+    // contacts), as its contacts report it; kinematic bodies report their velocity of the
+    // step, no body none.
+    static Vector3 ContactVelocity(const Rigidbody* rb);
     // Whether a query with this mask and trigger rule reports `c`.
     bool Accepts(const Collider* c, int mask, QueryTriggerInteraction q) const;
     Bounds ColliderBounds(const Collider& c) const;
@@ -362,6 +381,7 @@ private:
     ContactTable pending_;  // the pairs of the last step, not delivered yet
     bool hasPending_ = false;
     bool delivering_ = false;
+    bool endedWhileDelivering_ = false;  // a hook ended a pair of pairs_ (marked `ended`)
     // A run of a manifold's points between one pair of colliders.
     struct RawContact {
         std::uint64_t key;
@@ -372,6 +392,7 @@ private:
         int pointCount;
         bool swap;
         bool still;
+        bool trigger;  // either side is a trigger
     };
     bool IsStill(const btCollisionObject* object) const;
     // The face of the collider behind every point on `object`, or null (`*whole` false for a
