@@ -37,8 +37,7 @@ Matrix4x4 Below(const Matrix4x4& above, const Transform& t) {
                           std::bit_cast<std::uint32_t>(q.z) == 0 && q.w == 1.0f;
     if (!unturned || s.x != 1.0f || s.y != 1.0f || s.z != 1.0f)
         return above * Matrix4x4::TRS(p, q, s);
-    Matrix4x4 local;
-    local.m[0] = local.m[5] = local.m[10] = local.m[15] = 1.0f;
+    Matrix4x4 local = Matrix4x4::Identity();
     local.m[12] = p.x;
     local.m[13] = p.y;
     local.m[14] = p.z;
