@@ -21,6 +21,12 @@ if(SALTREIGN_SANITIZE)
   set(_saltreign_sanitizers -fsanitize=address,undefined -fno-sanitize=alignment,null)
   target_compile_options(saltreign_options INTERFACE ${_saltreign_sanitizers} -fno-omit-frame-pointer)
   target_link_options(saltreign_options INTERFACE ${_saltreign_sanitizers} -no-pie)
+  # The sanitizers' checks hide from GCC which paths set a variable, so it reports reads of
+  # values that are always set first (about thirty in this build). That one stays a warning
+  # here; every other warning is an error as in dev.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(saltreign_options INTERFACE -Wno-error=maybe-uninitialized)
+  endif()
 endif()
 target_include_directories(saltreign_options INTERFACE ${PROJECT_SOURCE_DIR})
 
