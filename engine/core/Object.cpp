@@ -87,10 +87,6 @@ void Object::SetName(std::string name) {
     }
 }
 
-bool Object::IsDestroyed() const {
-    return !ObjectSlots::Alive(slot_, generation_);
-}
-
 void Object::MarkDestroyed() {
     ObjectSlots::Release(*this);
 }

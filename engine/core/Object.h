@@ -103,4 +103,8 @@ private:
     static inline std::vector<std::uint32_t> free_;
 };
 
+inline bool Object::IsDestroyed() const {
+    return !ObjectSlots::Alive(slot_, generation_);
+}
+
 }  // namespace engine

@@ -54,11 +54,6 @@ private:
     std::size_t depth_ = 0;
 };
 
-// Whether the object's handles still read as live (IsAlive, read in place).
-inline bool LiveObject(const Object* obj) {
-    return obj && ObjectSlots::Alive(obj->HandleSlot(), obj->HandleGeneration());
-}
-
 // Runs `call(behaviour)` on the live behaviours of the collider's object and, when it is
 // another one, of its body's object (skipping objects that are gone or inactive). `prepare()`
 // runs once, before the first call, and not at all when nobody is there to hear: what only
@@ -79,7 +74,7 @@ bool ForGatheredReceivers(GameObject* colliderObject, GameObject* bodyObject, G&
     };
     for (int side = 0; side < 2; ++side) {
         GameObject* go = objects[side];
-        if (!LiveObject(go) || !go->activeInHierarchy()) continue;
+        if (!IsAlive(go) || !go->activeInHierarchy()) continue;
         static ScratchStack<std::vector<Behaviour*>> scratch;
         static std::vector<Behaviour*> found;  // looked at first without a lease
         if (Behaviour* only = gather(side, *go, found)) {
@@ -90,7 +85,7 @@ bool ForGatheredReceivers(GameObject* colliderObject, GameObject* bodyObject, G&
         typename ScratchStack<std::vector<Behaviour*>>::Lease receivers(scratch);
         receivers->swap(found);  // a snapshot: hooks may add or remove components
         for (Behaviour* b : *receivers) {
-            if (LiveObject(b)) hear(*b);
+            if (IsAlive(b)) hear(*b);
         }
     }
     return prepared;
