@@ -10,10 +10,13 @@ execute_process(COMMAND ${NM_PROGRAM} -C "${BINARY}" OUTPUT_VARIABLE symbols
 if(NOT nm_result EQUAL 0)
   message(FATAL_ERROR "NoCheatCode: nm failed on ${BINARY}: ${nm_error}")
 endif()
-string(REGEX MATCHALL
-       "[^\n]*(CheatMenu|GetLoodCheat|LevelUpCheatREMOVETHIS|KillAllEnemyShips|AddGemsCheat|CheatsAllowed|IAPTestMode)[^\n]*"
-       found "${symbols}")
-if(found)
+set(cheats "CheatMenu|GetLoodCheat|LevelUpCheatREMOVETHIS|KillAllEnemyShips|AddGemsCheat|CheatsAllowed|IAPTestMode")
+# A plain search first: the match of whole lines below tries every position of the listing, which
+# takes over a minute on a program's ten megabytes of symbols; only a program that holds a cheat
+# needs the lines, for the message.
+string(REGEX MATCH "(${cheats})" any "${symbols}")
+if(any)
+  string(REGEX MATCHALL "[^\n]*(${cheats})[^\n]*" found "${symbols}")
   list(LENGTH found count)
   list(GET found 0 first)
   message(FATAL_ERROR "NoCheatCode: ${BINARY} holds ${count} cheat symbols, e.g. ${first}")
