@@ -30,6 +30,21 @@ if(SALTREIGN_SANITIZE)
 endif()
 target_include_directories(saltreign_options INTERFACE ${PROJECT_SOURCE_DIR})
 
+# Whether the developer cheats are built reaches the code through one generated header
+# (BuildCheats.h), not a define on every unit of the libraries that use them.
+if(SALTREIGN_CHEATS)
+  set(SALTREIGN_CHEATS_VALUE 1)
+else()
+  set(SALTREIGN_CHEATS_VALUE 0)
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/cmake/BuildCheats.h.in
+               ${PROJECT_BINARY_DIR}/generated/BuildCheats.h @ONLY)
+# Not for the precompiled header: GCC writes the include folders into it, and this one is the
+# build folder's own, so the header of each build would differ and the compiler cache would
+# share no unit between the builds (the no-cheat build takes the sanitizer build's units).
+target_include_directories(saltreign_options INTERFACE
+  $<$<NOT:$<STREQUAL:$<TARGET_PROPERTY:NAME>,saltreign_pch>>:${PROJECT_BINARY_DIR}/generated>)
+
 # LLVM's linker, where installed: it links a test program several times faster than the GNU
 # linker and in less memory (the sanitizer build's programs above all). SALTREIGN_LLD=OFF keeps
 # the compiler's default linker.

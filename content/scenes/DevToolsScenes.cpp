@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "BuildCheats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneBuilders.h"
@@ -14,7 +15,7 @@
 #include "game/foundation/devtools/debug/FpsDisplay.h"
 #include "game/foundation/devtools/debug/SceneSwitcher.h"
 
-#if defined(SALTREIGN_CHEATS)
+#if SALTREIGN_CHEATS()
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "game/foundation/devtools/cheats/CheatButtons.h"
@@ -57,7 +58,7 @@ void BuildDevToolsTest(engine::Scene) {
 
 const engine::RegisterScene devTools(DevToolsScenes::kDevToolsTest, BuildDevToolsTest);
 
-#if defined(SALTREIGN_CHEATS)
+#if SALTREIGN_CHEATS()
 void BuildCheatMenuTest(engine::Scene) {
     engine::GameObject* canvas = Canvas("CheatCanvas");
     auto* menuObject = engine::GameObject::Create("CheatMenu");

@@ -1,8 +1,9 @@
 #include "content/prefabs/Battle/AnchorRope.h"
 
+#include "BuildCheats.h"
 #include "engine/core/GameObject.h"
 
-#if defined(SALTREIGN_CHEATS)
+#if SALTREIGN_CHEATS()
 #include <memory>
 
 #include "engine/core/Template.h"
@@ -15,7 +16,7 @@
 
 namespace content {
 
-#if defined(SALTREIGN_CHEATS)
+#if SALTREIGN_CHEATS()
 namespace {
 
 void AnchorPointTemplate(engine::GameObject& root) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "BuildCheats.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
@@ -17,7 +18,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "platform/services/PlatformServices.h"
 
-#if defined(SALTREIGN_CHEATS)
+#if SALTREIGN_CHEATS()
 #include "game/liveops/store/IAPTestMode.h"
 
 bool IAPTestMode::On = false;
@@ -97,7 +98,7 @@ void IAPManager::SetIAPProductsData(std::shared_ptr<IAPInfo> catalogue) {
 }
 
 bool IAPManager::TestMode() {
-#if defined(SALTREIGN_CHEATS)
+#if SALTREIGN_CHEATS()
     return IAPTestMode::On || IAPProductsData().TestMode;
 #else
     return false;
@@ -181,7 +182,7 @@ void IAPManager::ResetForTests() {
     OnPurchase.Clear();
     OnFail.Clear();
     OnInitializeFail.Clear();
-#if defined(SALTREIGN_CHEATS)
+#if SALTREIGN_CHEATS()
     IAPTestMode::On = false;
 #endif
 }

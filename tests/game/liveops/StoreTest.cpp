@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildCheats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -338,7 +339,7 @@ TEST_F(StoreTest, AStarterPackCompletesItsShipsAndGrantsItsCurrencyOnce) {
     EXPECT_EQ(purchases, 0) << "the manager's notice is not raised for the pack's ships";
 }
 
-#if SALTREIGN_CHEATS
+#if SALTREIGN_CHEATS()
 // The cheat that unlocks every ship: each ship product of the catalogue is granted as after its
 // purchase, with its extra gold and gems; no other product is.
 TEST_F(StoreTest, GrantingAllShipProductsGrantsEachShipAndNoOtherProduct) {

@@ -2,6 +2,7 @@
 // hull's anchor point and the line follows its parts, key P lengthens every joint.
 #include <vector>
 
+#include "BuildCheats.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
@@ -56,7 +57,7 @@ protected:
 };
 
 TEST_F(AnchorRopeRoadTest, KeyODropsTheRopeBelowTheAnchorPointAndKeyPLengthensItsJoints) {
-#if !defined(SALTREIGN_CHEATS)
+#if !SALTREIGN_CHEATS()
     GTEST_SKIP() << "the anchor rope is a development aid";
 #endif
     StartBattle();

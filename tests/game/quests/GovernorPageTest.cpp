@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildCheats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -363,7 +364,7 @@ TEST_F(GovernorPageTest, TheMarkerLightsWhileTheQuestCanBeClaimedThere) {
     EXPECT_FALSE(icon->activeSelf());
 }
 
-#if SALTREIGN_CHEATS
+#if SALTREIGN_CHEATS()
 // The developer unlocks: the next quest of every tier, or every quest of every tier, stored in
 // the shared progress and shown on the cards at once.
 TEST_F(GovernorPageTest, TheDeveloperUnlocksAdvanceEveryTier) {

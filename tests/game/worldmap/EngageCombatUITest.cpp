@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildCheats.h"
 #include "content/scenes/MissionMapView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
@@ -29,7 +30,7 @@
 #include "game/worldmap/api/EnemyShipData.h"
 #include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/mapscene/view/EngageCombatUI.h"
-#if defined(SALTREIGN_CHEATS)
+#if SALTREIGN_CHEATS()
 #include "game/worldmap/mapscene/view/EngageCombatCheats.h"
 #endif
 #include "game/worldmap/mapscene/view/MissionMapUI.h"
@@ -318,7 +319,7 @@ TEST_F(EngageCombatUITest, TheMapsEncountersOpenTheDialogAndItsChoicesReachTheMa
     EXPECT_FALSE(EscapeHandler::Instance()->IsRegistered(EngageCombatUI::kEscapePriority, dialog));
 }
 
-#if defined(SALTREIGN_CHEATS)
+#if SALTREIGN_CHEATS()
 TEST_F(EngageCombatUITest, TheTestSwitchPaysABoardedVictoryWithoutABattle) {
     auto enemy = Enemy();
     enemy->GoldReward = std::make_shared<InventoryItem>(ItemType::None, 100);

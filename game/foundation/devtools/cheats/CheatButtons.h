@@ -1,6 +1,8 @@
 #pragma once
 
-#if !defined(SALTREIGN_CHEATS)
+#include "BuildCheats.h"
+
+#if !SALTREIGN_CHEATS()
 #error "Cheat code is built only into development and test builds (SALTREIGN_CHEATS)."
 #endif
 

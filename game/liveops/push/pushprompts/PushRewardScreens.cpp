@@ -1,3 +1,4 @@
+#include "BuildCheats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -56,7 +57,7 @@ void PushRewardChecker::OnNotificationReward() {
 namespace {
 
 void DebugGrant(const char* key, const char* value) {
-#if SALTREIGN_CHEATS
+#if SALTREIGN_CHEATS()
     PushNotificationRewardManager::GiveReward(key, value);
 #else
     (void)key;

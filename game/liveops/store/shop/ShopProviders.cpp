@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "BuildCheats.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StaticState.h"
 #include "engine/i18n/LocalizationManager.h"
@@ -187,7 +188,7 @@ bool ShopProvider::BuyGemsShortage(int missing) {
 }
 
 void ShopProvider::GrantAllShipProducts() {
-#if SALTREIGN_CHEATS
+#if SALTREIGN_CHEATS()
     // In catalogue order, each one's grant as after its purchase.
     for (ShipProduct* product : IAPManager::GetIAPProducts<ShipProduct>())
         if (product) product->OnProductPurchase();
@@ -289,7 +290,7 @@ void LiveOpsProvider::ReportCategory(const std::string& category, const std::str
 }
 
 void LiveOpsProvider::RemoteConfigSetKeyCheat(const std::string& key, const std::string& value) {
-#if SALTREIGN_CHEATS
+#if SALTREIGN_CHEATS()
     RemoteConfig::SetKeyCheat(key, value);
 #else
     (void)key;
@@ -298,7 +299,7 @@ void LiveOpsProvider::RemoteConfigSetKeyCheat(const std::string& key, const std:
 }
 
 void LiveOpsProvider::SetCheatTime(double value) {
-#if SALTREIGN_CHEATS
+#if SALTREIGN_CHEATS()
     Quorvale::TimeTools::ProtectedTime::Instance()->CheatTime = value;
 #else
     (void)value;

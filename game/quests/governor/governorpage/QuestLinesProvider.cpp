@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "BuildCheats.h"
 #include "engine/core/Object.h"
 #include "game/foundation/content/Database.h"
 #include "game/profile/account/Account.h"
@@ -129,7 +130,7 @@ std::optional<StoryQuestScenes> QuestLinesProvider::StoryQuestEntry() {
 }
 
 void QuestLinesProvider::SettlementQuestCheat(SettlementCheat cheat) {
-#if SALTREIGN_CHEATS
+#if SALTREIGN_CHEATS()
     using Quorvale::Quests::SettlementQuestsUI;
     auto* page = engine::Object::FindObjectOfType<SettlementQuestsUI>();
     if (!page) return;

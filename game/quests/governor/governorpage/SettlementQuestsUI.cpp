@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "BuildCheats.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -322,7 +323,7 @@ void SettlementQuestsUI::RemapReferences(const engine::CloneMap& map) {
     ComingSoonObject = map.Remap(ComingSoonObject);
 }
 
-#if SALTREIGN_CHEATS
+#if SALTREIGN_CHEATS()
 
 void SettlementQuestsUI::UnLockQuestCheat() {
     for (std::size_t tier = 0; tier < _settlementQuestsTab.size(); ++tier) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildCheats.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
@@ -53,7 +54,7 @@ public:
     // The season's event ship of the named ship type (case ignored; unknown: Grimjaw): a new
     // season's record replaces the other event records, is saved and spawned.
     void SpawnEventShip(const std::string& shipName, int season);
-#if defined(SALTREIGN_CHEATS)
+#if SALTREIGN_CHEATS()
     // Developer spawn: the event ship "Velmora" of season 1.
     void SpawnVelmora() {
         SpawnEventShip("Velmora", 1);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "BuildCheats.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
@@ -42,7 +43,7 @@ public:
     virtual void Load();
     virtual void Save();
     TravelingMerchantMapShip* Ship() const { return _currentlegendaryShip.Get(); }
-#if defined(SALTREIGN_CHEATS)
+#if SALTREIGN_CHEATS()
     // Developer spawn: a new empty schedule (not saved) and the merchant at once.
     void SpawnNow() {
         _saveData = std::make_shared<TravelingMerchantSaveData>();

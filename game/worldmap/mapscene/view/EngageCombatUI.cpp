@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "BuildCheats.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Object.h"
@@ -22,7 +23,7 @@
 #include "game/worldmap/api/EnemyShipData.h"
 #include "game/worldmap/api/MissionMapEvents.h"
 #include "game/worldmap/mapscene/MapShip.h"
-#if defined(SALTREIGN_CHEATS)
+#if SALTREIGN_CHEATS()
 #include "engine/core/StaticState.h"
 #include "game/worldmap/mapscene/view/EngageCombatCheats.h"
 #endif
@@ -56,7 +57,7 @@ std::shared_ptr<engine::Sprite> ItemIcon(ItemType type) {
 
 }  // namespace
 
-#if defined(SALTREIGN_CHEATS)
+#if SALTREIGN_CHEATS()
 bool EngageCombatCheats::SkipCombat = false;
 SALTREIGN_RESET_STATIC(EngageCombatCheats::SkipCombat, EngageCombatCheats::SkipCombat = false);
 #endif
@@ -285,7 +286,7 @@ void EngageCombatUI::EscapeSucceeded() {
 }
 
 void EngageCombatUI::OnBattleClick() {
-#if defined(SALTREIGN_CHEATS)
+#if SALTREIGN_CHEATS()
     if (EngageCombatCheats::SkipCombat) {
         if (PlayerData::CurrentEnemy)
             MissionMap::Encounters::ResolveSuccessfulCombat(*PlayerData::CurrentEnemy, true);
