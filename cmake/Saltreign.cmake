@@ -120,6 +120,18 @@ function(saltreign_library name)
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC saltreign_options ${ARG_DEPS})
   saltreign_use_pch(${name})
+  # As a test program's (below): eight sources in one unit cost far less than eight units, as
+  # most of a unit's time goes on what the sources share. Each source's file-local names are
+  # its own within the library (scripts/check-unit-names).
+  # GCC takes a source included into a unit for a header, and warns of a class of external
+  # linkage there whose field has a file-local type (a pimpl's Impl does). The unit is one
+  # translation unit all the same, so that is sound here.
+  if(SALTREIGN_UNITY_LIBS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
   if(name MATCHES "^game_")
     set_property(GLOBAL APPEND PROPERTY SALTREIGN_GAME_LIBRARIES ${name})
   endif()

@@ -16,7 +16,7 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kSystemId = "engine.camerarig";
+constexpr const char* kRigSystemId = "engine.camerarig";
 
 EnabledList<VirtualCamera>& Cameras() {
     static EnabledList<VirtualCamera> list;
@@ -32,10 +32,10 @@ EnabledList<CameraBrain>& Brains() {
 }
 
 void InstallRig() {
-    if (PlayerLoop::HasSystem(kSystemId)) return;
+    if (PlayerLoop::HasSystem(kRigSystemId)) return;
     // After the tweens (which may move targets), before rendering.
     PlayerLoop::AddSystem(
-        LoopPhase::Tweens, kSystemId, [] { CameraBrain::StepAll(); }, 100);
+        LoopPhase::Tweens, kRigSystemId, [] { CameraBrain::StepAll(); }, 100);
 }
 
 long long NextStamp() {

@@ -14,7 +14,7 @@
 namespace engine {
 
 namespace {
-constexpr const char* kSystemId = "engine.timeline";
+constexpr const char* kTimelineSystemId = "engine.timeline";
 constexpr double kBeforeStart = -1e-9;
 
 constexpr std::string_view kCameraTrack = "Camera";
@@ -306,9 +306,9 @@ void PlayableDirector::StepAll() {
 }
 
 void PlayableDirector::OnEnable() {
-    if (!PlayerLoop::HasSystem(kSystemId)) {
+    if (!PlayerLoop::HasSystem(kTimelineSystemId)) {
         PlayerLoop::AddSystem(
-            LoopPhase::Animation, kSystemId, [] { StepAll(); }, 10);
+            LoopPhase::Animation, kTimelineSystemId, [] { StepAll(); }, 10);
     }
     Directors().Add(this, slot_);
     if (playOnAwake_ && asset_) Play();

@@ -45,19 +45,19 @@ struct LeakIgnore {
     bool keep = false;
 };
 
-constexpr float kDefaultFrameSeconds = 1.0f / 30.0f;
+constexpr float kWindowFrameSeconds = 1.0f / 30.0f;
 constexpr float kLongestFrame = 0.25f;
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-double WallSeconds() {
+double CounterSeconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 float TargetFrameSeconds() {
     const int fps = Application::targetFrameRate();
-    return fps > 0 ? 1.0f / static_cast<float>(fps) : kDefaultFrameSeconds;
+    return fps > 0 ? 1.0f / static_cast<float>(fps) : kWindowFrameSeconds;
 }
 
 }  // namespace
@@ -174,7 +174,7 @@ bool WindowBackend::BeginFrame(float& deltaSeconds) {
     if (w > 0 && h > 0 && (w != Screen::width() || h != Screen::height())) {
         Screen::SetResolution(w, h);
     }
-    const double now = WallSeconds();
+    const double now = CounterSeconds();
     if (options_.frameTime) {
         current_ = *options_.frameTime;
     } else if (options_.fixedStep || lastFrame_ < 0.0) {
@@ -195,7 +195,7 @@ void WindowBackend::EndFrame() {
     }
     SDL_GL_SwapWindow(native_->window);
     if (options_.frameTime && !options_.visible) return;  // off-screen runs go as fast as they can
-    const double now = WallSeconds();
+    const double now = CounterSeconds();
     if (nextDeadline_ <= 0.0 || now - nextDeadline_ > 1.0) nextDeadline_ = now;  // no catch-up
     nextDeadline_ += TargetFrameSeconds();
     if (nextDeadline_ > now) {

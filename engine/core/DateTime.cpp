@@ -25,7 +25,7 @@ const char* const kMonthNames[] = {"January",   "February", "March",    "April",
 const char* const kMonthAbbrev[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-std::mutex g_mutex;
+std::mutex g_clockMutex;
 DateTime::Clock g_clock;
 std::optional<TimeSpan> g_fixedOffset;
 
@@ -88,7 +88,7 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 // Offset of the local zone at an instant given as UTC ticks.
 std::int64_t OffsetAtUtc(std::int64_t utcTicks) {
     {
-        std::lock_guard lock(g_mutex);
+        std::lock_guard lock(g_clockMutex);
         if (g_fixedOffset) return g_fixedOffset->Ticks();
     }
     std::time_t t = static_cast<std::time_t>(
@@ -101,7 +101,7 @@ std::int64_t OffsetAtUtc(std::int64_t utcTicks) {
 // Offset of the local zone at a wall-clock time given as local ticks.
 std::int64_t OffsetAtLocal(std::int64_t localTicks) {
     {
-        std::lock_guard lock(g_mutex);
+        std::lock_guard lock(g_clockMutex);
         if (g_fixedOffset) return g_fixedOffset->Ticks();
     }
     std::int64_t days = localTicks / kTicksPerDay;
@@ -341,14 +341,14 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
           kind) {}
 
 void DateTime::SetClock(Clock utcNow) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_clockMutex);
     g_clock = std::move(utcNow);
 }
 
 DateTime DateTime::UtcNow() {
     Clock clock;
     {
-        std::lock_guard lock(g_mutex);
+        std::lock_guard lock(g_clockMutex);
         clock = g_clock;
     }
     std::int64_t ticks = clock ? clock().Ticks() : SystemUtcTicks();
@@ -363,7 +363,7 @@ DateTime DateTime::Today() {
 }
 
 void DateTime::SetFixedLocalOffset(std::optional<TimeSpan> offset) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_clockMutex);
     g_fixedOffset = offset;
 }
 

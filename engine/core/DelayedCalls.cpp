@@ -28,7 +28,7 @@ struct Call {
     bool dead = false;
 };
 
-struct State {
+struct DelayedState {
     std::vector<std::unique_ptr<Call>> calls;
     DelayedCalls::Id nextId = 1;
     std::uint64_t seq = 0;
@@ -36,8 +36,8 @@ struct State {
     std::size_t dead = 0;  // calls in the list that are dead
 };
 
-State& S() {
-    static State state;
+DelayedState& DelayedS() {
+    static DelayedState state;
     return state;
 }
 
@@ -60,7 +60,7 @@ std::vector<Call*> CallsOf(const Behaviour& b) {
 
 void MarkDead(Call& c) {
     c.dead = true;
-    ++S().dead;
+    ++DelayedS().dead;
 }
 
 void Kill(Call& c) {
@@ -74,24 +74,24 @@ void Kill(Call& c) {
 }
 
 void Compact() {
-    if (S().running > 0) return;
-    auto& calls = S().calls;
+    if (DelayedS().running > 0) return;
+    auto& calls = DelayedS().calls;
     calls.erase(std::remove_if(calls.begin(), calls.end(), [](const auto& c) { return c->dead; }),
                 calls.end());
-    S().dead = 0;
+    DelayedS().dead = 0;
 }
 
 // A dead call is passed over until the list is compacted: a cancel compacts only once most of
 // the list is dead, so that cancelling many calls between two frames costs no pass each.
 void CompactIfMostlyDead() {
-    if (S().dead * 2 > S().calls.size()) Compact();
+    if (DelayedS().dead * 2 > DelayedS().calls.size()) Compact();
 }
 
 DelayedCalls::Id Add(std::unique_ptr<Call> call) {
-    call->id = S().nextId++;
-    call->seq = ++S().seq;
+    call->id = DelayedS().nextId++;
+    call->seq = ++DelayedS().seq;
     const DelayedCalls::Id id = call->id;
-    S().calls.push_back(std::move(call));
+    DelayedS().calls.push_back(std::move(call));
     return id;
 }
 
@@ -166,27 +166,27 @@ DelayedCalls::Id DelayedCalls::CallAfterRealtime(float delaySeconds, std::functi
 }
 
 void DelayedCalls::Kill(Id id) {
-    for (auto& c : S().calls) {
+    for (auto& c : DelayedS().calls) {
         if (c->id == id) engine::Kill(*c);
     }
     CompactIfMostlyDead();
 }
 
 bool DelayedCalls::IsPending(Id id) {
-    for (auto& c : S().calls) {
+    for (auto& c : DelayedS().calls) {
         if (c->id == id) return !c->dead && (!c->hasOwner || c->owner);
     }
     return false;
 }
 
 void DelayedCalls::Run() {
-    const std::uint64_t passSeq = ++S().seq;
-    S().running += 1;
+    const std::uint64_t passSeq = ++DelayedS().seq;
+    DelayedS().running += 1;
     // Due calls in the order of their due time, then of their making.
     std::vector<Call*> due;
     const double now = Time::timeAsDouble();
     const double real = Time::realtimeSinceStartupAsDouble();
-    for (auto& c : S().calls) {
+    for (auto& c : DelayedS().calls) {
         if (c->dead || c->seq >= passSeq) continue;
         if (c->hasOwner && !c->owner) {
             engine::Kill(*c);
@@ -220,15 +220,15 @@ void DelayedCalls::Run() {
             }
         }
     }
-    S().running -= 1;
+    DelayedS().running -= 1;
     Compact();
 }
 
 void DelayedCalls::Reset() {
-    S().calls.clear();
-    S().dead = 0;
+    DelayedS().calls.clear();
+    DelayedS().dead = 0;
     ByInvoker().clear();
-    S().running = 0;
+    DelayedS().running = 0;
 }
 
 }  // namespace engine

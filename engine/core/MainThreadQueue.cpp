@@ -9,20 +9,20 @@
 
 namespace engine {
 namespace {
-std::mutex g_mutex;
+std::mutex g_queueMutex;
 std::vector<std::function<void()>> g_pending;
 }  // namespace
 
 void MainThreadQueue::Post(std::function<void()> action) {
     if (!action) return;
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_queueMutex);
     g_pending.push_back(std::move(action));
 }
 
 int MainThreadQueue::RunPending() {
     std::vector<std::function<void()>> batch;
     {
-        std::lock_guard lock(g_mutex);
+        std::lock_guard lock(g_queueMutex);
         batch.swap(g_pending);
     }
     for (auto& action : batch) {
@@ -36,7 +36,7 @@ int MainThreadQueue::RunPending() {
 }
 
 void MainThreadQueue::Clear() {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_queueMutex);
     g_pending.clear();
 }
 

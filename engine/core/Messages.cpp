@@ -11,29 +11,29 @@
 namespace engine {
 namespace {
 
-struct Entry {
+struct KindEntry {
     Messages::Kind kind;
     Messages::Handler handler;
     bool takesArg;
     bool (*accepts)(const MessageArg&);
 };
 
-struct Registry {
-    std::map<std::string, std::vector<Entry>, std::less<>> byName;
+struct MessageRegistry {
+    std::map<std::string, std::vector<KindEntry>, std::less<>> byName;
 };
 
-Registry& R() {
-    static Registry registry;
+MessageRegistry& MessagesR() {
+    static MessageRegistry registry;
     return registry;
 }
 
-const Entry* Lookup(const Component& target, std::string_view name) {
-    auto it = R().byName.find(name);
-    if (it == R().byName.end()) return nullptr;
+const KindEntry* Lookup(const Component& target, std::string_view name) {
+    auto it = MessagesR().byName.find(name);
+    if (it == MessagesR().byName.end()) return nullptr;
     const std::type_index exact(typeid(target));
-    const Entry* best = nullptr;
+    const KindEntry* best = nullptr;
     // Subclasses stand before their bases, so the first match is the most derived one.
-    for (const Entry& e : it->second) {
+    for (const KindEntry& e : it->second) {
         if (e.kind.type == exact) return &e;
         if (!best && e.kind.matches(target)) best = &e;
     }
@@ -43,22 +43,22 @@ const Entry* Lookup(const Component& target, std::string_view name) {
 }  // namespace
 
 void Messages::Add(std::string name, Kind kind, Handler handler, bool takesArg, ArgCheck accepts) {
-    auto& list = R().byName[std::move(name)];
-    for (Entry& e : list) {
+    auto& list = MessagesR().byName[std::move(name)];
+    for (KindEntry& e : list) {
         if (e.kind.type == kind.type) {
-            e = Entry{kind, std::move(handler), takesArg, accepts};
+            e = KindEntry{kind, std::move(handler), takesArg, accepts};
             return;
         }
     }
     // Every entry stands before all of its bases: the new one goes just before the first of
     // its bases (whatever derives from it is already before that base).
     auto at = std::find_if(list.begin(), list.end(),
-                           [&kind](const Entry& e) { return kind.DerivesFrom(e.kind); });
-    list.insert(at, Entry{kind, std::move(handler), takesArg, accepts});
+                           [&kind](const KindEntry& e) { return kind.DerivesFrom(e.kind); });
+    list.insert(at, KindEntry{kind, std::move(handler), takesArg, accepts});
 }
 
 bool Messages::Call(Component& target, std::string_view name, const MessageArg& arg) {
-    const Entry* e = Lookup(target, name);
+    const KindEntry* e = Lookup(target, name);
     if (!e) return false;
     if (e->takesArg && !(e->accepts && e->accepts(arg))) {
         Log::Error("Failed to call operation " + std::string(name) + " of '" + target.name() +
@@ -74,7 +74,7 @@ bool Messages::Has(const Component& target, std::string_view name) {
 }
 
 void Messages::Clear() {
-    R().byName.clear();
+    MessagesR().byName.clear();
 }
 
 }  // namespace engine

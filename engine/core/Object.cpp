@@ -46,7 +46,7 @@ namespace {
 
 // The names of objects that are neither game objects nor attached components. Never
 // destroyed: objects may be destroyed until the very end of the program.
-std::unordered_map<int, std::string>& Names() {
+std::unordered_map<int, std::string>& ObjectNames() {
     static auto* names = new std::unordered_map<int, std::string>;
     return *names;
 }
@@ -55,31 +55,31 @@ std::unordered_map<int, std::string>& Names() {
 
 Object::Object(std::string name) : instanceId_(nextInstanceId++) {
     ObjectSlots::Acquire(*this);
-    if (!name.empty()) Names().emplace(instanceId_, std::move(name));
+    if (!name.empty()) ObjectNames().emplace(instanceId_, std::move(name));
 }
 
 Object::Object(const Object& other) : instanceId_(nextInstanceId++) {
     ObjectSlots::Acquire(*this);
-    auto& names = Names();
+    auto& names = ObjectNames();
     if (auto it = names.find(other.instanceId_); it != names.end())
         names.emplace(instanceId_, it->second);
 }
 
 Object::~Object() {
     ObjectSlots::Release(*this);
-    auto& names = Names();
+    auto& names = ObjectNames();
     if (!names.empty()) names.erase(instanceId_);
 }
 
 const std::string& Object::name() const {
     static const std::string empty;
-    const auto& names = Names();
+    const auto& names = ObjectNames();
     auto it = names.find(instanceId_);
     return it == names.end() ? empty : it->second;
 }
 
 void Object::SetName(std::string name) {
-    auto& names = Names();
+    auto& names = ObjectNames();
     if (auto it = names.find(instanceId_); it != names.end()) {
         it->second = std::move(name);
     } else if (!name.empty()) {

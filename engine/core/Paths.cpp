@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-std::mutex g_mutex;
+std::mutex g_pathsMutex;
 std::filesystem::path g_dataDir;
 std::filesystem::path g_contentDir;
 
@@ -51,7 +51,7 @@ void EnsureDir(const std::filesystem::path& dir) {
 }  // namespace
 
 std::filesystem::path Paths::DataDir() {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_pathsMutex);
     if (g_dataDir.empty()) {
         g_dataDir = DefaultDataDir();
         EnsureDir(g_dataDir);
@@ -60,7 +60,7 @@ std::filesystem::path Paths::DataDir() {
 }
 
 void Paths::SetDataDir(const std::filesystem::path& dir) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_pathsMutex);
     g_dataDir = dir;
     EnsureDir(g_dataDir);
 }
@@ -72,13 +72,13 @@ std::filesystem::path Paths::FilesDir() {
 }
 
 std::filesystem::path Paths::ContentDir() {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_pathsMutex);
     if (g_contentDir.empty()) g_contentDir = DefaultContentDir();
     return g_contentDir;
 }
 
 void Paths::SetContentDir(const std::filesystem::path& dir) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_pathsMutex);
     g_contentDir = dir;
 }
 

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-struct Entry {
+struct SystemEntry {
     std::string id;
     int order = 0;
     std::uint64_t seq = 0;
@@ -18,11 +18,11 @@ struct Entry {
 };
 
 struct Systems {
-    std::map<LoopPhase, std::vector<Entry>> phases;
+    std::map<LoopPhase, std::vector<SystemEntry>> phases;
     std::uint64_t seq = 0;
 };
 
-Systems& S() {
+Systems& LoopS() {
     static Systems systems;
     return systems;
 }
@@ -31,18 +31,18 @@ Systems& S() {
 
 void PlayerLoop::AddSystem(LoopPhase phase, std::string id, System system, int order) {
     RemoveSystem(id);
-    auto& list = S().phases[phase];
-    list.push_back(
-        Entry{std::move(id), order, ++S().seq, std::make_shared<System>(std::move(system))});
-    std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
+    auto& list = LoopS().phases[phase];
+    list.push_back(SystemEntry{std::move(id), order, ++LoopS().seq,
+                               std::make_shared<System>(std::move(system))});
+    std::stable_sort(list.begin(), list.end(), [](const SystemEntry& a, const SystemEntry& b) {
         return a.order != b.order ? a.order < b.order : a.seq < b.seq;
     });
 }
 
 bool PlayerLoop::RemoveSystem(std::string_view id) {
-    for (auto& [phase, list] : S().phases) {
-        auto it =
-            std::find_if(list.begin(), list.end(), [&](const Entry& e) { return e.id == id; });
+    for (auto& [phase, list] : LoopS().phases) {
+        auto it = std::find_if(list.begin(), list.end(),
+                               [&](const SystemEntry& e) { return e.id == id; });
         if (it != list.end()) {
             list.erase(it);
             return true;
@@ -52,8 +52,8 @@ bool PlayerLoop::RemoveSystem(std::string_view id) {
 }
 
 bool PlayerLoop::HasSystem(std::string_view id) {
-    for (auto& [phase, list] : S().phases) {
-        for (const Entry& e : list) {
+    for (auto& [phase, list] : LoopS().phases) {
+        for (const SystemEntry& e : list) {
             if (e.id == id) return true;
         }
     }
@@ -61,15 +61,15 @@ bool PlayerLoop::HasSystem(std::string_view id) {
 }
 
 void PlayerLoop::Clear() {
-    S().phases.clear();
+    LoopS().phases.clear();
 }
 
 void PlayerLoop::Run(LoopPhase phase) {
-    auto it = S().phases.find(phase);
-    if (it == S().phases.end() || it->second.empty()) return;
+    auto it = LoopS().phases.find(phase);
+    if (it == LoopS().phases.end() || it->second.empty()) return;
     // A copy: a system may add or remove systems.
-    std::vector<Entry> list = it->second;
-    for (const Entry& e : list) {
+    std::vector<SystemEntry> list = it->second;
+    for (const SystemEntry& e : list) {
         try {
             (*e.system)();
         } catch (const std::exception& ex) {

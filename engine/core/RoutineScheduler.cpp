@@ -49,14 +49,14 @@ struct SchedulerState {
     int passes = 0;  // passes under way; finished tasks are dropped when none is
 };
 
-SchedulerState& S() {
+SchedulerState& SchedulerS() {
     static SchedulerState state;
     return state;
 }
 
 RoutineTask* FindTask(int id) {
     if (id == 0) return nullptr;
-    for (auto& t : S().tasks) {
+    for (auto& t : SchedulerS().tasks) {
         if (t->id == id) return t.get();
     }
     return nullptr;
@@ -77,8 +77,8 @@ void Finish(RoutineTask* task) {
 }
 
 void DropFinished() {
-    if (S().passes > 0) return;
-    auto& tasks = S().tasks;
+    if (SchedulerS().passes > 0) return;
+    auto& tasks = SchedulerS().tasks;
     tasks.erase(std::remove_if(tasks.begin(), tasks.end(),
                                [](const auto& t) { return t->finished && !t->top; }),
                 tasks.end());
@@ -107,7 +107,7 @@ void Resume(RoutineTask* task) {
 // of nesting costs no extra frame.
 void ResumeWaitersOf(int id) {
     std::vector<RoutineTask*> waiters;
-    for (auto& t : S().tasks) {
+    for (auto& t : SchedulerS().tasks) {
         if (t->waiting && !t->finished && t->wait.kind == WaitKind::Routine &&
             t->wait.routineId == id) {
             waiters.push_back(t.get());
@@ -148,11 +148,11 @@ bool Due(const RoutineTask& task, std::uint64_t passSeq) {
 }
 
 void RunPass(bool (*kindMatches)(WaitKind)) {
-    const std::uint64_t passSeq = ++S().seq;
-    S().passes += 1;
+    const std::uint64_t passSeq = ++SchedulerS().seq;
+    SchedulerS().passes += 1;
     std::vector<RoutineTask*> snapshot;
-    snapshot.reserve(S().tasks.size());
-    for (auto& t : S().tasks) snapshot.push_back(t.get());
+    snapshot.reserve(SchedulerS().tasks.size());
+    for (auto& t : SchedulerS().tasks) snapshot.push_back(t.get());
     for (RoutineTask* task : snapshot) {
         if (!task->waiting || !kindMatches(task->wait.kind)) continue;
         bool due = false;
@@ -165,7 +165,7 @@ void RunPass(bool (*kindMatches)(WaitKind)) {
         }
         if (due) Resume(task);
     }
-    S().passes -= 1;
+    SchedulerS().passes -= 1;
     DropFinished();
 }
 
@@ -222,7 +222,7 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
     task->waiting = true;
     task->waitFrame = Time::frameCount();
     task->waitFixedStep = Time::fixedStepCount();
-    task->waitSeq = ++S().seq;
+    task->waitSeq = ++SchedulerS().seq;
     if (task->wait.kind == WaitKind::Seconds) {
         task->until = Time::timeAsDouble() + task->wait.seconds;
     } else if (task->wait.kind == WaitKind::SecondsRealtime) {
@@ -244,7 +244,7 @@ Coroutine RoutineScheduler::Start(Behaviour& owner, std::string name, Routine ro
         return {};
     }
     auto task = std::make_unique<RoutineTask>();
-    task->id = S().nextId++;
+    task->id = SchedulerS().nextId++;
     task->owner = Ref<Behaviour>(&owner);
     task->ownerRaw = &owner;
     task->name = std::move(name);
@@ -253,14 +253,14 @@ Coroutine RoutineScheduler::Start(Behaviour& owner, std::string name, Routine ro
     task->top.promise().task = task.get();
     task->CountOwner(+1);
     RoutineTask* raw = task.get();
-    S().tasks.push_back(std::move(task));
+    SchedulerS().tasks.push_back(std::move(task));
     const Coroutine handle(raw->id);
-    S().passes += 1;  // keep the task while its first run may stop other routines
+    SchedulerS().passes += 1;  // keep the task while its first run may stop other routines
     raw->running = true;
     raw->leaf.resume();
     raw->running = false;
     if (raw->stopped || raw->finished || raw->top.done()) Finish(raw);
-    S().passes -= 1;
+    SchedulerS().passes -= 1;
     DropFinished();
     return handle;
 }
@@ -274,7 +274,7 @@ void RoutineScheduler::Stop(const Coroutine& routine) {
 }
 
 void RoutineScheduler::StopByName(const Behaviour& owner, std::string_view name) {
-    for (auto& t : S().tasks) {
+    for (auto& t : SchedulerS().tasks) {
         if (t->ownerRaw == &owner && !t->finished && t->name == name) {
             t->stopped = true;
             Finish(t.get());
@@ -285,8 +285,8 @@ void RoutineScheduler::StopByName(const Behaviour& owner, std::string_view name)
 
 void RoutineScheduler::StopAll(const Behaviour& owner) {
     if (detail::ComponentBooks::Of(owner).routineCount <= 0) return;
-    for (std::size_t i = 0; i < S().tasks.size(); ++i) {
-        RoutineTask* t = S().tasks[i].get();
+    for (std::size_t i = 0; i < SchedulerS().tasks.size(); ++i) {
+        RoutineTask* t = SchedulerS().tasks[i].get();
         if (t->ownerRaw == &owner && !t->finished) {
             t->stopped = true;
             Finish(t);
@@ -302,7 +302,7 @@ bool RoutineScheduler::IsRunning(const Coroutine& routine) {
 
 int RoutineScheduler::Count() {
     int n = 0;
-    for (auto& t : S().tasks) n += t->finished ? 0 : 1;
+    for (auto& t : SchedulerS().tasks) n += t->finished ? 0 : 1;
     return n;
 }
 
@@ -319,14 +319,14 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::Reset() {
-    auto& tasks = S().tasks;
+    auto& tasks = SchedulerS().tasks;
     for (auto& t : tasks) {
         t->running = false;
         t->owner.Reset();
         Finish(t.get());
     }
     tasks.clear();
-    S().passes = 0;
+    SchedulerS().passes = 0;
 }
 
 }  // namespace engine

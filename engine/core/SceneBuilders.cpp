@@ -7,23 +7,23 @@
 
 namespace engine {
 namespace {
-struct Registry {
+struct BuilderRegistry {
     std::map<std::string, SceneBuilders::Builder, std::less<>> builders;
     std::vector<std::string> buildList;
 };
-Registry& R() {
-    static Registry registry;
+BuilderRegistry& BuildersR() {
+    static BuilderRegistry registry;
     return registry;
 }
 }  // namespace
 
 void SceneBuilders::Register(std::string name, Builder builder) {
-    R().builders[std::move(name)] = std::move(builder);
+    BuildersR().builders[std::move(name)] = std::move(builder);
 }
 
 void SceneBuilders::Unregister(std::string_view name) {
-    auto it = R().builders.find(name);
-    if (it != R().builders.end()) R().builders.erase(it);
+    auto it = BuildersR().builders.find(name);
+    if (it != BuildersR().builders.end()) BuildersR().builders.erase(it);
 }
 
 bool SceneBuilders::Has(std::string_view name) {
@@ -31,32 +31,32 @@ bool SceneBuilders::Has(std::string_view name) {
 }
 
 const SceneBuilders::Builder* SceneBuilders::Find(std::string_view name) {
-    auto it = R().builders.find(name);
-    return it == R().builders.end() ? nullptr : &it->second;
+    auto it = BuildersR().builders.find(name);
+    return it == BuildersR().builders.end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> ContentCatalogue::SceneNames() {
     std::vector<std::string> names;
-    for (const auto& entry : R().builders) names.push_back(entry.first);
+    for (const auto& entry : BuildersR().builders) names.push_back(entry.first);
     return names;
 }
 
 void SceneBuilders::SetBuildList(std::vector<std::string> names) {
-    R().buildList = std::move(names);
+    BuildersR().buildList = std::move(names);
 }
 
 const std::vector<std::string>& SceneBuilders::BuildList() {
-    return R().buildList;
+    return BuildersR().buildList;
 }
 
 int SceneBuilders::BuildIndexOf(std::string_view name) {
-    const auto& list = R().buildList;
+    const auto& list = BuildersR().buildList;
     auto it = std::find(list.begin(), list.end(), name);
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
 std::string SceneBuilders::NameAt(int buildIndex) {
-    const auto& list = R().buildList;
+    const auto& list = BuildersR().buildList;
     if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size())) return {};
     return list[static_cast<std::size_t>(buildIndex)];
 }

@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-std::map<std::string, Template, std::less<>>& Registry() {
+std::map<std::string, Template, std::less<>>& TemplateRegistry() {
     static std::map<std::string, Template, std::less<>> registry;
     return registry;
 }
@@ -118,26 +118,26 @@ void Templates::Register(std::string path, Template::Builder builder) {
     const std::size_t slash = path.find_last_of('/');
     t.name_ = slash == std::string::npos ? path : path.substr(slash + 1);
     t.builder_ = std::make_shared<const Template::Builder>(std::move(builder));
-    Registry()[std::move(path)] = std::move(t);
+    TemplateRegistry()[std::move(path)] = std::move(t);
 }
 
 void Templates::Unregister(std::string_view path) {
-    auto it = Registry().find(path);
-    if (it != Registry().end()) Registry().erase(it);
+    auto it = TemplateRegistry().find(path);
+    if (it != TemplateRegistry().end()) TemplateRegistry().erase(it);
 }
 
 bool Templates::Has(std::string_view path) {
-    return Registry().find(path) != Registry().end();
+    return TemplateRegistry().find(path) != TemplateRegistry().end();
 }
 
 Template Templates::Find(std::string_view path) {
-    auto it = Registry().find(path);
-    return it == Registry().end() ? Template() : it->second;
+    auto it = TemplateRegistry().find(path);
+    return it == TemplateRegistry().end() ? Template() : it->second;
 }
 
 std::vector<std::string> ContentCatalogue::TemplatePaths() {
     std::vector<std::string> paths;
-    for (const auto& entry : Registry()) paths.push_back(entry.first);
+    for (const auto& entry : TemplateRegistry()) paths.push_back(entry.first);
     return paths;
 }
 

@@ -26,7 +26,7 @@ struct TimeState {
     Time::RealtimeClock clock;
 };
 
-TimeState& S() {
+TimeState& TimeS() {
     static TimeState state;
     SALTREIGN_RESET_LOCAL(state, state = TimeState{});
     return state;
@@ -35,74 +35,75 @@ TimeState& S() {
 }  // namespace
 
 float Time::deltaTime() {
-    return static_cast<float>(S().inFixed ? S().fixedDelta : S().delta);
+    return static_cast<float>(TimeS().inFixed ? TimeS().fixedDelta : TimeS().delta);
 }
 float Time::unscaledDeltaTime() {
     // A fixed step stands for fixed step / scale seconds of real time.
-    if (S().inFixed)
-        return static_cast<float>(S().scale > 0.0 ? S().fixedDelta / S().scale : S().fixedDelta);
-    return static_cast<float>(S().unscaledDelta);
+    if (TimeS().inFixed)
+        return static_cast<float>(TimeS().scale > 0.0 ? TimeS().fixedDelta / TimeS().scale
+                                                      : TimeS().fixedDelta);
+    return static_cast<float>(TimeS().unscaledDelta);
 }
 float Time::fixedDeltaTime() {
-    return static_cast<float>(S().fixedDelta);
+    return static_cast<float>(TimeS().fixedDelta);
 }
 void Time::SetFixedDeltaTime(float seconds) {
     if (!(seconds > 0.0f)) {
         Log::Error("Time.fixedDeltaTime must be positive, got " + std::to_string(seconds));
         return;
     }
-    S().fixedDelta = seconds;
+    TimeS().fixedDelta = seconds;
 }
 float Time::timeScale() {
-    return static_cast<float>(S().scale);
+    return static_cast<float>(TimeS().scale);
 }
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0.0f)) {
         Log::Error("Time.timeScale can't be negative, got " + std::to_string(scale));
         return;
     }
-    S().scale = scale;
+    TimeS().scale = scale;
 }
 float Time::time() {
     return static_cast<float>(timeAsDouble());
 }
 double Time::timeAsDouble() {
-    return S().inFixed ? S().fixedTime : S().time;
+    return TimeS().inFixed ? TimeS().fixedTime : TimeS().time;
 }
 float Time::unscaledTime() {
-    return static_cast<float>(S().unscaledTime);
+    return static_cast<float>(TimeS().unscaledTime);
 }
 float Time::fixedTime() {
-    return static_cast<float>(S().fixedTime);
+    return static_cast<float>(TimeS().fixedTime);
 }
 float Time::realtimeSinceStartup() {
     return static_cast<float>(realtimeSinceStartupAsDouble());
 }
 double Time::realtimeSinceStartupAsDouble() {
-    return S().clock ? S().clock() : S().realtime;
+    return TimeS().clock ? TimeS().clock() : TimeS().realtime;
 }
 int Time::frameCount() {
-    return S().frameCount;
+    return TimeS().frameCount;
 }
 float Time::maximumDeltaTime() {
-    return static_cast<float>(S().maximumDelta);
+    return static_cast<float>(TimeS().maximumDelta);
 }
 void Time::SetMaximumDeltaTime(float seconds) {
     if (!(seconds > 0.0f)) return;
-    S().maximumDelta = seconds;
+    TimeS().maximumDelta = seconds;
 }
 bool Time::inFixedTimeStep() {
-    return S().inFixed;
+    return TimeS().inFixed;
 }
 long long Time::fixedStepCount() {
-    return S().fixedSteps;
+    return TimeS().fixedSteps;
 }
 void Time::SetRealtimeClock(RealtimeClock clock) {
-    S().clock = std::move(clock);
+    TimeS().clock = std::move(clock);
 }
 
 void Time::BeginFrame(float realDeltaSeconds) {
-    TimeState& s = S();
+    TimeState& s = TimeS();
     const double dt = std::max(0.0, static_cast<double>(realDeltaSeconds));
     s.frameCount += 1;
     s.unscaledDelta = dt;
@@ -114,7 +115,7 @@ void Time::BeginFrame(float realDeltaSeconds) {
 }
 
 bool Time::BeginFixedStep() {
-    TimeState& s = S();
+    TimeState& s = TimeS();
     // Frame times arrive as floats; a tolerance of a microsecond keeps their rounding from
     // pushing a step into the next frame (a 0.02 s frame must run one 0.02 s step).
     if (s.accumulator + 1e-6 < s.fixedDelta || s.fixedDelta <= 0.0) return false;
@@ -125,12 +126,12 @@ bool Time::BeginFixedStep() {
 }
 
 void Time::EndFixedStep() {
-    S().inFixed = false;
-    S().fixedSteps += 1;
+    TimeS().inFixed = false;
+    TimeS().fixedSteps += 1;
 }
 
 void Time::Reset() {
-    S() = TimeState{};
+    TimeS() = TimeState{};
 }
 
 }  // namespace engine

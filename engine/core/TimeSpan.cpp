@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-std::int64_t TimeToTicks(std::int64_t days, std::int64_t hours, std::int64_t minutes,
+std::int64_t SpanToTicks(std::int64_t days, std::int64_t hours, std::int64_t minutes,
                          std::int64_t seconds, std::int64_t milliseconds) {
     // Work in milliseconds first; the components are ints, so this cannot overflow int64
     // before the range check below.
@@ -53,10 +53,10 @@ bool IsSpace(char c) {
 }  // namespace
 
 TimeSpan::TimeSpan(int hours, int minutes, int seconds)
-    : ticks_(TimeToTicks(0, hours, minutes, seconds, 0)) {}
+    : ticks_(SpanToTicks(0, hours, minutes, seconds, 0)) {}
 
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds)
-    : ticks_(TimeToTicks(days, hours, minutes, seconds, milliseconds)) {}
+    : ticks_(SpanToTicks(days, hours, minutes, seconds, milliseconds)) {}
 
 TimeSpan TimeSpan::FromDays(double value) {
     return Interval(value, 86'400'000.0);

@@ -14,7 +14,7 @@
 namespace engine {
 
 namespace {
-EnabledList<ParticleSystem>& Registry() {
+EnabledList<ParticleSystem>& ParticleRegistry() {
     static EnabledList<ParticleSystem> systems;
     return systems;
 }
@@ -35,8 +35,8 @@ ParticleSystem::~ParticleSystem() {
 }
 
 void ParticleSystem::Leave() {
-    Registry().Remove(registryIndex_,
-                      [](ParticleSystem& p) -> EnabledSlot& { return p.registryIndex_; });
+    ParticleRegistry().Remove(registryIndex_,
+                              [](ParticleSystem& p) -> EnabledSlot& { return p.registryIndex_; });
 }
 
 template <class F>
@@ -198,7 +198,7 @@ void ParticleSystem::Finish() {
 }
 
 const std::vector<ParticleSystem*>& ParticleSystem::All() {
-    return Registry().items();
+    return ParticleRegistry().items();
 }
 
 ParticleSystem::Particle ParticleSystem::Emitted(float life, std::uint32_t seed) {
@@ -238,7 +238,7 @@ void ParticleSystem::StepAll() {
     const float scaled = Time::deltaTime();
     const float unscaled = Time::unscaledDeltaTime();
     // Stop actions may disable or destroy systems.
-    for (const Ref<ParticleSystem>& ps : Registry().Handles()) {
+    for (const Ref<ParticleSystem>& ps : ParticleRegistry().Handles()) {
         if (ps && ps->registryIndex_.in()) {
             ps->Step(ps->main_.useUnscaledTime ? unscaled : scaled);
         }
@@ -247,7 +247,7 @@ void ParticleSystem::StepAll() {
 
 void ParticleSystem::OnEnable() {
     Rendering::Install();
-    Registry().Add(this, registryIndex_);
+    ParticleRegistry().Add(this, registryIndex_);
     if (main_.playOnAwake) Play(false);
 }
 

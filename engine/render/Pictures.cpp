@@ -16,15 +16,15 @@ namespace engine {
 
 namespace {
 
-struct State {
+struct PicturesState {
     std::map<std::string, Picture, std::less<>> pictures;
     std::string font;
     bool loaded = false;
     bool hookAdded = false;
 };
 
-State& S() {
-    static State state;
+PicturesState& PicturesS() {
+    static PicturesState state;
     if (!state.hookAdded) {
         state.hookAdded = true;
         Engine::AddResetHook("engine.pictures", [] { Pictures::Reset(); });
@@ -71,7 +71,7 @@ bool Pictures::LoadJson(std::string_view text, std::string_view source) {
         }
         pictures[name] = picture;
     }
-    State& s = S();
+    PicturesState& s = PicturesS();
     s.pictures = std::move(pictures);
     s.font = json.contains("font") && json["font"].is_string() ? json["font"].get<std::string>()
                                                                : std::string();
@@ -89,41 +89,41 @@ bool Pictures::LoadFile(const std::string& path) {
 }
 
 bool Pictures::loaded() {
-    return S().loaded;
+    return PicturesS().loaded;
 }
 
 void Pictures::Set(std::string name, const Picture& picture) {
-    State& s = S();
+    PicturesState& s = PicturesS();
     s.pictures[std::move(name)] = picture;
     s.loaded = true;
 }
 
 void Pictures::Reset() {
-    State& s = S();
+    PicturesState& s = PicturesS();
     s.pictures.clear();
     s.font.clear();
     s.loaded = false;
 }
 
 const Picture* Pictures::Find(std::string_view name) {
-    const State& s = S();
+    const PicturesState& s = PicturesS();
     const auto it = s.pictures.find(name);
     return it == s.pictures.end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> Pictures::Names() {
     std::vector<std::string> names;
-    for (const auto& [name, picture] : S().pictures) names.push_back(name);
+    for (const auto& [name, picture] : PicturesS().pictures) names.push_back(name);
     return names;
 }
 
 const std::string& Pictures::fontPath() {
-    return S().font;
+    return PicturesS().font;
 }
 
 bool Pictures::FontLacks(std::vector<std::string>& names) {
     names.clear();
-    const State& s = S();
+    const PicturesState& s = PicturesS();
     if (s.font.empty() || (!TTF_WasInit() && TTF_Init() != 0)) return false;
     TTF_Font* font = TTF_OpenFont(s.font.c_str(), 16);
     if (!font) return false;

@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-struct State {
+struct SettingsState {
     bool fog = false;
     Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
     FogMode fogMode = FogMode::ExponentialSquared;
@@ -18,63 +18,63 @@ struct State {
     std::shared_ptr<Material> skybox;
 };
 
-State& S() {
-    static State s;
+SettingsState& SettingsS() {
+    static SettingsState s;
     return s;
 }
 
 }  // namespace
 
 bool RenderSettings::fog() {
-    return S().fog;
+    return SettingsS().fog;
 }
 void RenderSettings::SetFog(bool on) {
-    S().fog = on;
+    SettingsS().fog = on;
 }
 Color RenderSettings::fogColor() {
-    return S().fogColor;
+    return SettingsS().fogColor;
 }
 void RenderSettings::SetFogColor(Color c) {
-    S().fogColor = c;
+    SettingsS().fogColor = c;
 }
 FogMode RenderSettings::fogMode() {
-    return S().fogMode;
+    return SettingsS().fogMode;
 }
 void RenderSettings::SetFogMode(FogMode mode) {
-    S().fogMode = mode;
+    SettingsS().fogMode = mode;
 }
 float RenderSettings::fogDensity() {
-    return S().fogDensity;
+    return SettingsS().fogDensity;
 }
 void RenderSettings::SetFogDensity(float density) {
-    S().fogDensity = Mathf::Max(0.0f, density);
+    SettingsS().fogDensity = Mathf::Max(0.0f, density);
 }
 float RenderSettings::fogStartDistance() {
-    return S().fogStart;
+    return SettingsS().fogStart;
 }
 void RenderSettings::SetFogStartDistance(float d) {
-    S().fogStart = d;
+    SettingsS().fogStart = d;
 }
 float RenderSettings::fogEndDistance() {
-    return S().fogEnd;
+    return SettingsS().fogEnd;
 }
 void RenderSettings::SetFogEndDistance(float d) {
-    S().fogEnd = d;
+    SettingsS().fogEnd = d;
 }
 Color RenderSettings::ambientSkyColor() {
-    return S().ambientSky;
+    return SettingsS().ambientSky;
 }
 void RenderSettings::SetAmbientSkyColor(Color c) {
-    S().ambientSky = c;
+    SettingsS().ambientSky = c;
 }
 const std::shared_ptr<Material>& RenderSettings::skybox() {
-    return S().skybox;
+    return SettingsS().skybox;
 }
 void RenderSettings::SetSkybox(std::shared_ptr<Material> material) {
-    S().skybox = std::move(material);
+    SettingsS().skybox = std::move(material);
 }
 void RenderSettings::Reset() {
-    S() = State{};
+    SettingsS() = SettingsState{};
 }
 
 }  // namespace engine

@@ -15,12 +15,12 @@
 namespace engine {
 
 namespace {
-EnabledList<Renderer>& Registry() {
+EnabledList<Renderer>& RendererRegistry() {
     static EnabledList<Renderer> renderers;
     return renderers;
 }
 void Leave(EnabledSlot& slot) {
-    Registry().Remove(slot, [](Renderer& r) -> EnabledSlot& { return r.registryIndex_; });
+    RendererRegistry().Remove(slot, [](Renderer& r) -> EnabledSlot& { return r.registryIndex_; });
 }
 }  // namespace
 
@@ -38,7 +38,7 @@ Renderer::~Renderer() {
 }
 
 const std::vector<Renderer*>& Renderer::All() {
-    return Registry().items();
+    return RendererRegistry().items();
 }
 
 void Renderer::SetEnabled(bool enabled) {
@@ -49,7 +49,7 @@ void Renderer::SetEnabled(bool enabled) {
 
 void Renderer::OnEnable() {
     Rendering::Install();
-    Registry().Add(this, registryIndex_);
+    RendererRegistry().Add(this, registryIndex_);
 }
 
 void Renderer::OnDisable() {

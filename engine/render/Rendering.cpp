@@ -30,7 +30,7 @@ constexpr const char* kSystemId = "engine.render";
 constexpr const char* kParticlesId = "engine.particles";
 constexpr const char* kClothId = "engine.cloth";
 
-struct State {
+struct RenderingState {
     std::unique_ptr<RenderBackend> backend = std::make_unique<NullRenderBackend>();
     Texture2D screen;  // the last screen picture (ReadPixels without a render texture)
     bool hookAdded = false;
@@ -44,8 +44,8 @@ struct State {
     std::vector<Behaviour*> behaviours;
 };
 
-State& S() {
-    static State state;
+RenderingState& RenderingS() {
+    static RenderingState state;
     return state;
 }
 
@@ -78,7 +78,7 @@ void CamerasByDepth(std::vector<Ref<Camera>>& cams) {
 // The pre- or post-render hooks of the behaviours on the camera's object, then the event.
 void RenderHooks(Camera& cam, bool pre) {
     const Ref<Camera> alive(&cam);
-    Taken behaviours(S().behaviours);
+    Taken behaviours(RenderingS().behaviours);
     cam.gameObject()->GetComponents(*behaviours);
     for (Behaviour* b : *behaviours) {
         if (!IsAlive(b) || !b->isActiveAndEnabled()) continue;
@@ -98,7 +98,7 @@ void ImageEffects(Camera& cam, RenderBackend& backend) {
     const Ref<Camera> alive(&cam);
     std::vector<Ref<Behaviour>> effects;
     {
-        Taken behaviours(S().behaviours);
+        Taken behaviours(RenderingS().behaviours);
         cam.gameObject()->GetComponents(*behaviours);
         for (Behaviour* b : *behaviours) {
             if (dynamic_cast<ImageEffect*>(b)) effects.emplace_back(b);
@@ -154,8 +154,8 @@ CameraPass PassOf(const Camera& cam) {
 // The live particles of every enabled system the camera sees, one call per system, in the
 // palette colour of the system's object (or of "Particles").
 void DrawParticles(const Camera& cam, const Camera::View& view, RenderBackend& backend) {
-    Taken views(S().particleViews);
-    Taken call(S().particleCall);
+    Taken views(RenderingS().particleViews);
+    Taken call(RenderingS().particleCall);
     for (const ParticleSystem* ps : ParticleSystem::All()) {
         const int layer = ps->gameObject()->layer();
         // A layer the camera leaves out needs no particle places: it is not seen anywhere.
@@ -203,28 +203,28 @@ void DrawFor(const Camera& cam, RenderBackend& backend, bool markSeen) {
 }  // namespace
 
 RenderBackend& Rendering::Backend() {
-    return *S().backend;
+    return *RenderingS().backend;
 }
 
 void Rendering::SetBackend(std::unique_ptr<RenderBackend> backend) {
-    S().backend = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+    RenderingS().backend = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
 }
 
 NullRenderBackend* Rendering::NullBackend() {
-    return dynamic_cast<NullRenderBackend*>(S().backend.get());
+    return dynamic_cast<NullRenderBackend*>(RenderingS().backend.get());
 }
 
 void Rendering::SetOverlayPass(std::function<void(RenderBackend&)> pass) {
-    S().overlay = std::move(pass);
+    RenderingS().overlay = std::move(pass);
 }
 
 void Rendering::Install() {
-    State& s = S();
+    RenderingState& s = RenderingS();
     if (!s.hookAdded) {
         s.hookAdded = true;
         Engine::AddResetHook(kSystemId, [] {
             SetBackend(nullptr);
-            S().screen = Texture2D();
+            RenderingS().screen = Texture2D();
             RenderTexture::SetActive(nullptr);
             Screen::Reset();
             RenderSettings::Reset();
@@ -248,12 +248,12 @@ void Rendering::RenderFrame() {
     for (Renderer* r : Renderer::All()) r->seenThisFrame = false;
     {
         // Trails may destroy their object (deferred), so a copy is walked.
-        Taken all(S().renderers);
+        Taken all(RenderingS().renderers);
         all->assign(Renderer::All().begin(), Renderer::All().end());
         for (Renderer* r : *all) r->PreRender();
     }
     backend.BeginFrame(Screen::width(), Screen::height());
-    Taken cameras(S().cameras);
+    Taken cameras(RenderingS().cameras);
     CamerasByDepth(*cameras);
     for (const Ref<Camera>& cam : *cameras) {
         if (!cam || !cam->isActiveAndEnabled()) continue;  // a hook turned it off
@@ -264,11 +264,11 @@ void Rendering::RenderFrame() {
         RenderHooks(*cam, false);
         if (cam) ImageEffects(*cam, backend);
     }
-    if (S().overlay) S().overlay(backend);
+    if (RenderingS().overlay) RenderingS().overlay(backend);
     backend.EndFrame();
 
     // Visibility hooks last: they may enable, disable or destroy renderers.
-    Taken changed(S().changed);
+    Taken changed(RenderingS().changed);
     changed->clear();
     for (Renderer* r : Renderer::All()) {
         if (r->seenThisFrame != r->isVisible()) changed->emplace_back(r);
@@ -289,18 +289,18 @@ void Rendering::RenderCamera(Camera& camera) {
     if (camera.targetTexture()) {
         camera.targetTexture()->SetContents(std::move(picture));
     } else {
-        S().screen = std::move(picture);
+        RenderingS().screen = std::move(picture);
     }
 }
 
 void Rendering::ReadPixels(Texture2D& dest, const Rect& source, int destX, int destY) {
     const auto& active = RenderTexture::active();
     Texture2D fallback;
-    if (!active && S().screen.pixels.empty()) {
+    if (!active && RenderingS().screen.pixels.empty()) {
         fallback = Backend().Capture(0, Screen::width(), Screen::height(), Color::Black());
     }
     const Texture2D& from =
-        active ? active->contents() : (fallback.width > 0 ? fallback : S().screen);
+        active ? active->contents() : (fallback.width > 0 ? fallback : RenderingS().screen);
     if (dest.width <= 0 || dest.height <= 0) return;
     const std::size_t size = static_cast<std::size_t>(dest.width) * dest.height;
     if (dest.pixels.size() != size) dest.pixels.assign(size, Color32());

@@ -3,9 +3,9 @@
 named after it, alone or inside another; one that keeps its helpers in the open fails."""
 
 import os
-import subprocess
-import tempfile
 import unittest
+
+from fixture_tree import run_check_on
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CHECK = os.path.join(ROOT, "scripts", "check-test-namespaces")
@@ -24,12 +24,7 @@ FILES = {
 
 class CheckTestNamespacesTest(unittest.TestCase):
     def run_on(self, files):
-        with tempfile.TemporaryDirectory() as root:
-            for path, text in files.items():
-                os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
-                with open(os.path.join(root, path), "w") as f:
-                    f.write(text)
-            return subprocess.run([CHECK, "--root", root], capture_output=True, text=True)
+        return run_check_on(CHECK, files)
 
     def test_files_without_their_own_namespace_fail_and_the_others_pass(self):
         run = self.run_on(FILES)

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr const char* kRepeatingFire = "RepeatingFireCommand";
+constexpr const char* kAllyRepeatingFire = "RepeatingFireCommand";
 
 // The settlement quest that decides how the ship's health is set up.
 enum class SettlementKind { None, Convoy, Other };
@@ -181,7 +181,7 @@ void StoryAlly::EventManager_OnRegisterEnemy(engine::Transform* enemy) {
 void StoryAlly::EventManager_OnEnemyKilled(engine::Transform* enemy) {
     std::erase_if(enemyTransforms, [enemy](const auto& e) { return e.Raw() == enemy; });
     if (enemyTransforms.empty()) {
-        StopCoroutine(kRepeatingFire);
+        StopCoroutine(kAllyRepeatingFire);
         return;
     }
     if (currentTarget.Raw() == enemy) {
@@ -209,11 +209,11 @@ void StoryAlly::OnPlayerEnteredCone(int dir) {
     Health* h = health();
     if (canBeBoarded || !h || !h->IsAlive() || enemyTransforms.empty()) return;
     FireCommand(static_cast<::SlotType>(dir));
-    StartCoroutine(kRepeatingFire, RepeatingFireCommand());
+    StartCoroutine(kAllyRepeatingFire, RepeatingFireCommand());
 }
 
 void StoryAlly::OnPlayerExitedCone() {
-    StopCoroutine(kRepeatingFire);
+    StopCoroutine(kAllyRepeatingFire);
     for (const auto& group : allyFireables) {
         if (group) group->SetTarget(currentTarget.Get());
     }

@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "game/arena/server/ArenaCodes.h"
 #include "game/arena/server/ArenaRules.h"
 
 namespace Tindrel::ArenaServer {
 namespace {
 
 using platform::gamesparks::RTData;
-constexpr int kDrop = 30, kRemove = 31, kValues = 32, kInflict = 35, kClear = 36;
+constexpr int kDrop = 30, kRemove = 31;
 constexpr int kFlamingShotsDamage = 0;
 constexpr int kHealth = 1, kFirebarrel = 2, kFireWall = 3;
 

@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "game/arena/server/ArenaCodes.h"
 #include "game/arena/server/ArenaRules.h"
 
 namespace Tindrel::ArenaServer {
 namespace {
 
 using platform::gamesparks::RTData;
-constexpr int kAction = 34, kInflict = 35, kClear = 36;
+constexpr int kAction = 34;
 // The specials and status effects by their numbers on the wire.
 constexpr int kSurge = 2, kMortar = 3, kFlaming = 4, kChain = 7, kSniper = 9, kLastSpecial = 10;
 constexpr int kFlamingDamage = 0, kSlowed = 1, kChainLoaded = 2, kSniperLoaded = 3,

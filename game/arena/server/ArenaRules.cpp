@@ -6,15 +6,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
+#include "game/arena/server/ArenaCodes.h"
 #include "game/arena/server/HullCatalogue.h"
 
 namespace Tindrel::ArenaServer {
 namespace {
 
 using platform::gamesparks::RTData;
-constexpr int kSync = 25, kFire = 26, kSpawn = 28, kScores = 29, kPickup = 30, kValues = 32,
-              kSpecialUsed = 33, kSpecialAction = 34, kKing = 150, kClock = 203, kTimer = 204,
-              kEnd = 205, kRestart = 207;
+constexpr int kSync = 25, kFire = 26, kSpawn = 28, kScores = 29, kPickup = 30, kSpecialUsed = 33,
+              kSpecialAction = 34, kClock = 203, kTimer = 204, kEnd = 205, kRestart = 207;
 
 // A ship's sync id: its owner's peer id followed by digits.
 bool OwnShip(const std::string& id, int sender) {

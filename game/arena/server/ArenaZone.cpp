@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/arena/server/ArenaCodes.h"
 #include "game/arena/server/ArenaRules.h"
 
 namespace Tindrel::ArenaServer {
 namespace {
 
 using platform::gamesparks::RTData;
-constexpr int kKing = 150;
 
 }  // namespace
 

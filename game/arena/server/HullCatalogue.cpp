@@ -20,8 +20,9 @@ struct Range {
 
 // The ranges a hull's stats must keep (the match ship clamps the owner's stats to the same).
 constexpr Range kWidth{"Width", 1, 100}, kLength{"Length", 1, 200},
-    kConeLength{"ConeLength", 1, 1000}, kDamage{"Damage", 0, 10000}, kHealth{"Health", 1, 100000},
-    kSpeed{"Speed", 0.1f, 100}, kReload{"ReloadSpeed", 50, 60000}, kOffset{"Offset", -100, 100};
+    kConeLength{"ConeLength", 1, 1000}, kDamage{"Damage", 0, 10000},
+    kHullHealth{"Health", 1, 100000}, kSpeed{"Speed", 0.1f, 100}, kReload{"ReloadSpeed", 50, 60000},
+    kOffset{"Offset", -100, 100};
 
 std::optional<HullStats> ReadStats(const nlohmann::json& stats, std::string& why) {
     if (!stats.is_object()) {
@@ -44,7 +45,7 @@ std::optional<HullStats> ReadStats(const nlohmann::json& stats, std::string& why
     float reload = static_cast<float>(hull.reloadMs);
     if (!read(kWidth, hull.width) || !read(kLength, hull.length) ||
         !read(kConeLength, hull.coneLength) || !read(kDamage, hull.damage) ||
-        !read(kHealth, hull.health) || !read(kSpeed, hull.speed) || !read(kReload, reload) ||
+        !read(kHullHealth, hull.health) || !read(kSpeed, hull.speed) || !read(kReload, reload) ||
         !read(kOffset, hull.offset))
         return std::nullopt;
     hull.reloadMs = std::llround(reload);

@@ -20,9 +20,9 @@
 namespace Tindrel::Networking {
 namespace {
 
-using NEM = NetworkEventManager;
+using HillNEM = NetworkEventManager;
 
-NetworkPlayerShip* ShipOf(engine::Collider& collider) {
+NetworkPlayerShip* HillShipOf(engine::Collider& collider) {
     return collider.transform()->root()->GetComponent<NetworkPlayerShip>();
 }
 
@@ -33,9 +33,9 @@ bool Afloat(const NetworkPlayerShip& ship) {
 }  // namespace
 
 void KingOfTheHillObjective::Awake() {
-    NEM::OnNetworkMatchTimeLeftUpdated.Add(
+    HillNEM::OnNetworkMatchTimeLeftUpdated.Add(
         this, &KingOfTheHillObjective::EventManager_NetworkMatchOnTimeLeftUpdated);
-    NEM::OnNetworkPlayerDestroyed.Add(this, &KingOfTheHillObjective::OnShipGone);
+    HillNEM::OnNetworkPlayerDestroyed.Add(this, &KingOfTheHillObjective::OnShipGone);
     EventManager::OnPlayerDied.Add(this, &KingOfTheHillObjective::EventManager_OnPlayerDied);
     MessageHandler::SubscribeToServerMessages(
         MessageConstants::OBJECTIVE_KINGUPDATE, this,
@@ -46,8 +46,8 @@ void KingOfTheHillObjective::Awake() {
 void KingOfTheHillObjective::OnDestroy() {
     if (!subscribed_) return;
     subscribed_ = false;
-    NEM::OnNetworkMatchTimeLeftUpdated.RemoveAll(this);
-    NEM::OnNetworkPlayerDestroyed.RemoveAll(this);
+    HillNEM::OnNetworkMatchTimeLeftUpdated.RemoveAll(this);
+    HillNEM::OnNetworkPlayerDestroyed.RemoveAll(this);
     EventManager::OnPlayerDied.Remove(this, &KingOfTheHillObjective::EventManager_OnPlayerDied);
     MessageHandler::UnsubscribeFromServerMessages(
         MessageConstants::OBJECTIVE_KINGUPDATE, this,
@@ -79,16 +79,16 @@ void KingOfTheHillObjective::Update() {
 }
 
 void KingOfTheHillObjective::OnTriggerEnter(engine::Collider& other) {
-    if (NetworkPlayerShip* ship = ShipOf(other)) Enter(ship);
+    if (NetworkPlayerShip* ship = HillShipOf(other)) Enter(ship);
 }
 
 void KingOfTheHillObjective::OnTriggerStay(engine::Collider& other) {
     // A ship that came back to life inside the trigger had no new entry.
-    if (NetworkPlayerShip* ship = ShipOf(other)) Enter(ship);
+    if (NetworkPlayerShip* ship = HillShipOf(other)) Enter(ship);
 }
 
 void KingOfTheHillObjective::OnTriggerExit(engine::Collider& other) {
-    if (NetworkPlayerShip* ship = ShipOf(other)) Exit(ship);
+    if (NetworkPlayerShip* ship = HillShipOf(other)) Exit(ship);
 }
 
 void KingOfTheHillObjective::Enter(NetworkPlayerShip* ship) {

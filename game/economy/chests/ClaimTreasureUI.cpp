@@ -36,10 +36,10 @@ using Utility::UtilityFunctions;
 
 namespace {
 
-constexpr std::int64_t kTicksPerSecond = 10'000'000;
+constexpr std::int64_t kClaimTicksPerSecond = 10'000'000;
 
 template <class T>
-void Show(const engine::Ref<T>& part, bool on) {
+void ShowClaim(const engine::Ref<T>& part, bool on) {
     if (part) part->gameObject()->SetActive(on);
 }
 
@@ -91,14 +91,14 @@ void TreasurySlotItem::SetBottomText(TreasureInfoSaveData& info) {
     }
     const std::int64_t left = info.RemainingTime - TrustedNow();
     if (left >= 0 && info.SlotOnly) {
-        const std::int64_t seconds = left / kTicksPerSecond;
+        const std::int64_t seconds = left / kClaimTicksPerSecond;
         char text[16];
         std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600 % 24),
                       static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
         SetBottomText(text, TimerColor);
         if (GemUnlockButton)
             GemUnlockButton->SetText(std::to_string(TreasureCatalogue::GemPriceOf(
-                static_cast<double>(left) / static_cast<double>(kTicksPerSecond))));
+                static_cast<double>(left) / static_cast<double>(kClaimTicksPerSecond))));
         return;
     }
     SetBottomText(_readyLocalized, ReadyColor);
@@ -278,13 +278,13 @@ void ClaimTreasureUI::UpdateSlotsUI() {
         slot->SetBottomText(record);
         ++filled;
         if (!record.SlotOnly || (record.Unlocking && record.RemainingTime < 0)) {
-            Show(slot->OpenButton, true);
-            Show(slot->AdButton, false);
-            Show(slot->GemUnlockButton, false);
+            ShowClaim(slot->OpenButton, true);
+            ShowClaim(slot->AdButton, false);
+            ShowClaim(slot->GemUnlockButton, false);
         } else if (chest && chest->UnlockType == ::UnlockType::Ad) {
-            Show(slot->AdButton, true);
+            ShowClaim(slot->AdButton, true);
         } else {
-            Show(slot->GemUnlockButton, true);
+            ShowClaim(slot->GemUnlockButton, true);
             if (slot->GemUnlockButton)
                 slot->GemUnlockButton->SetText(std::to_string(_catalogue->GetGemPrice(record)));
         }
@@ -307,11 +307,11 @@ void ClaimTreasureUI::SetTreasureUI() {
     if (!chest) return;
     if (TreasureImage) TreasureImage->SetSprite(chest->Icon ? chest->Icon->Sprite() : nullptr);
     if (TitleText) TitleText->SetText(chest->ItemName());
-    Show(OpenButton, _currentTreasure.Unlocking && _currentTreasure.RemainingTime == -1);
+    ShowClaim(OpenButton, _currentTreasure.Unlocking && _currentTreasure.RemainingTime == -1);
     if (chest->UnlockType == ::UnlockType::Ad) {
-        Show(AdUnlockButton, true);
+        ShowClaim(AdUnlockButton, true);
     } else {
-        Show(GemUnlockButton, true);
+        ShowClaim(GemUnlockButton, true);
         if (GemUnlockButton)
             GemUnlockButton->SetText(
                 std::to_string(TreasureCatalogue::GemPriceOf(chest->WaitTime)));

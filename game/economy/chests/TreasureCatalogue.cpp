@@ -19,7 +19,6 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/time/ProtectedTime.h"
 
-using namespace Quorvale::MiniGames::Treasury;
 using Quorvale::Serialize::SerializeToString;
 
 std::unique_ptr<TreasureCatalogue> TreasureCatalogue::Global() {
@@ -265,15 +264,15 @@ std::vector<std::shared_ptr<TreasureItem>> TreasureCatalogue::SetContents(
         maybe(3, 0.3f);
     }
     for (int tier : tiers) {
-        if (auto card = Template<UpgradeMaterialTreasure>()) {
+        if (auto card = Template<Quorvale::MiniGames::Treasury::UpgradeMaterialTreasure>()) {
             card->SetTier(tier);
             out.push_back(card);
         }
     }
     if (r <= 14 && tiers.size() <= 3) {
-        auto mate = Template<FirstMateTreasure>();
+        auto mate = Template<Quorvale::MiniGames::Treasury::FirstMateTreasure>();
         if (mate && mate->SetFirstMate()) {
-            if (auto gem = Template<GemTreasure>()) {
+            if (auto gem = Template<Quorvale::MiniGames::Treasury::GemTreasure>()) {
                 gem->_amount = gems;
                 out.push_back(gem);
             }
@@ -332,11 +331,12 @@ void TreasureCatalogue::CheckContent(const DatabaseFields& db) const {
         if (!GetTreasureChest(std::string(id)))
             engine::Log::Error(std::string("The chest catalogue lacks the chest \"") + id + "\"");
     }
-    if (!Template<UpgradeMaterialTreasure>())
+    if (!Template<Quorvale::MiniGames::Treasury::UpgradeMaterialTreasure>())
         engine::Log::Error("The chest catalogue lacks an upgrade material template");
-    if (!Template<FirstMateTreasure>())
+    if (!Template<Quorvale::MiniGames::Treasury::FirstMateTreasure>())
         engine::Log::Error("The chest catalogue lacks a first mate template");
-    if (!Template<GemTreasure>()) engine::Log::Error("The chest catalogue lacks a gem template");
+    if (!Template<Quorvale::MiniGames::Treasury::GemTreasure>())
+        engine::Log::Error("The chest catalogue lacks a gem template");
     if (db.Flags.size() < 3) engine::Log::Error("Chests need at least three flags to draw from");
     if (db.Sails.size() < 3) engine::Log::Error("Chests need at least three sails to draw from");
     if (db.Skins.size() < 2) engine::Log::Error("Chests need at least two skins to draw from");

@@ -43,7 +43,7 @@ std::int64_t Now() {
     return TimeTools::ProtectedTime::GetUTCTime().Ticks();
 }
 
-void Show(const engine::Ref<UI::UIButton>& b, bool on) {
+void ShowInventory(const engine::Ref<UI::UIButton>& b, bool on) {
     if (b) b->gameObject()->SetActive(on);
 }
 
@@ -305,25 +305,26 @@ UI::UIButton* TreasureInventoryUI::StateButton(TreasureState state) {
 
 void TreasureInventoryUI::OnTreasureStateChanged(TreasureState now, TreasureState old) {
     if (UI::UIButton* b = StateButton(old)) b->gameObject()->SetActive(false);
-    if (old == TreasureState::Unlocking) Show(ReduceTime, false);
+    if (old == TreasureState::Unlocking) ShowInventory(ReduceTime, false);
     if (UI::UIButton* b = StateButton(now)) b->gameObject()->SetActive(true);
     TreasureInfoSaveData* current = CurrentTreasureInfo();
     const TreasureChest* chest =
         current ? _catalogue->GetTreasureChest(current->TreasureChestId) : nullptr;
     if (!current || !chest) {
-        Show(AdButton, false);
-        Show(InstantUnlockButton, false);
+        ShowInventory(AdButton, false);
+        ShowInventory(InstantUnlockButton, false);
         return;
     }
     engine::Log::Info("Displaying: " + current->TreasureChestId +
                       " and remaining time is: " + std::to_string(current->RemainingTime));
     const bool locked = !current->Unlocking || current->RemainingTime >= 0;
-    Show(AdButton, locked && chest->UnlockType == ::UnlockType::Ad);
-    Show(InstantUnlockButton, locked && chest->UnlockType == ::UnlockType::Gems);
+    ShowInventory(AdButton, locked && chest->UnlockType == ::UnlockType::Ad);
+    ShowInventory(InstantUnlockButton, locked && chest->UnlockType == ::UnlockType::Gems);
     if (now == TreasureState::CanOpen) return;
     if (InstantUnlockButton)
         InstantUnlockButton->SetText(std::to_string(_catalogue->GetGemPrice(*current)));
-    if (now == TreasureState::Unlocking) Show(ReduceTime, chest->UnlockType == ::UnlockType::Gems);
+    if (now == TreasureState::Unlocking)
+        ShowInventory(ReduceTime, chest->UnlockType == ::UnlockType::Gems);
 }
 
 void TreasureInventoryUI::UpdateUnlockButton() {

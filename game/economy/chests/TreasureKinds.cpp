@@ -361,11 +361,13 @@ struct KindList {
     }
 };
 
-using namespace Quorvale::MiniGames::Treasury;
-using TreasureKindList = KindList<TreasureItem, UpgradeMaterialTreasure, EquipmentTreasure,
-                                  FirstMateTreasure, GoldTreasure, GemTreasure, GoodsTreasure,
-                                  AmmoTreasure, FreeSpinTreasure, PaidSpinTreasure, FlagsTreasure,
-                                  SailsTreasure, SkinsTreasure, ShipTreasure, DummyTreasure>;
+namespace treasury = Quorvale::MiniGames::Treasury;
+using TreasureKindList =
+    KindList<TreasureItem, treasury::UpgradeMaterialTreasure, treasury::EquipmentTreasure,
+             treasury::FirstMateTreasure, treasury::GoldTreasure, treasury::GemTreasure,
+             treasury::GoodsTreasure, treasury::AmmoTreasure, treasury::FreeSpinTreasure,
+             treasury::PaidSpinTreasure, treasury::FlagsTreasure, treasury::SailsTreasure,
+             treasury::SkinsTreasure, treasury::ShipTreasure, treasury::DummyTreasure>;
 
 }  // namespace
 

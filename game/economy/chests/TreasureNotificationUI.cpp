@@ -28,7 +28,7 @@ SALTREIGN_RESET_STATIC(_lastBling, _lastBling = 0);
 
 constexpr std::int64_t kTwoHours = 72'000'000'000;
 
-std::int64_t Now() {
+std::int64_t NowTicks() {
     return TimeTools::ProtectedTime::GetUTCTime().Ticks();
 }
 
@@ -87,7 +87,7 @@ void TreasureNotificationUI::OnTreasureAdded() {
 
 void TreasureNotificationUI::PlayBlingFx(float delay) {
     if (!_blingIcon) return;
-    const std::int64_t now = Now();
+    const std::int64_t now = NowTicks();
     if (now < _lastBling) return;
     _lastBling = now + kTwoHours;
     KillBlingTween();
@@ -115,7 +115,7 @@ void TreasureNotificationUI::PlayBlingFx(float delay) {
 }
 
 void TreasureNotificationUI::SetBlingTime() {
-    _lastBling = Now() + kTwoHours;
+    _lastBling = NowTicks() + kTwoHours;
     KillBlingTween();
 }
 

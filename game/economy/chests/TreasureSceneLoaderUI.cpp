@@ -17,7 +17,7 @@
 
 namespace {
 
-engine::Ref<TreasureSceneLoaderUI>& Current() {
+engine::Ref<TreasureSceneLoaderUI>& CurrentLoader() {
     static engine::Ref<TreasureSceneLoaderUI> current;
     SALTREIGN_RESET_LOCAL(current, TreasureSceneLoaderUI::ResetForTests());
     return current;
@@ -47,16 +47,16 @@ TreasureSceneLoaderUI::LaterShowing::~LaterShowing() {
 }
 
 TreasureSceneLoaderUI* TreasureSceneLoaderUI::Instance() {
-    return Current().Get();
+    return CurrentLoader().Get();
 }
 
 void TreasureSceneLoaderUI::ResetForTests() {
-    Current() = nullptr;
+    CurrentLoader() = nullptr;
     CanLoadTreasureScene = true;
 }
 
 void TreasureSceneLoaderUI::Awake() {
-    Current() = this;
+    CurrentLoader() = this;
 }
 
 void TreasureSceneLoaderUI::Start() {
@@ -64,7 +64,7 @@ void TreasureSceneLoaderUI::Start() {
 }
 
 void TreasureSceneLoaderUI::OnDestroy() {
-    if (Current().Get() == this) Current() = nullptr;
+    if (CurrentLoader().Get() == this) CurrentLoader() = nullptr;
 }
 
 // ---- hand-overs ----

@@ -16,7 +16,7 @@
 
 namespace {
 
-bool IsGoods(ItemType type) {
+bool IsGoodsItem(ItemType type) {
     return type != ItemType::None && type != ItemType::COUNT;
 }
 
@@ -63,7 +63,7 @@ int ShipInventory::SlotsFor(std::size_t stacks) {
 void ShipInventory::TakeAllFrom(ShipInventory& hold) {
     const bool moved = InventoryBehaviour::TakeAll(
         hold.curItems, curItems, MaxWeight(),
-        [this](std::size_t stacks) { return SlotsFor(stacks); }, IsGoods);
+        [this](std::size_t stacks) { return SlotsFor(stacks); }, IsGoodsItem);
     if (!moved) return;
     hold.RedrawSlots();
     RedrawSlots();
@@ -110,7 +110,7 @@ void ShipInventory::Initialize(const InventoryItemList& items) {
 void ShipInventory::ReceiveItem(ItemType kind, int amount, bool& success, int& amountBack) {
     success = false;
     amountBack = amount;
-    if (!IsGoods(kind) || amount <= 0) return;
+    if (!IsGoodsItem(kind) || amount <= 0) return;
     InventoryBehaviour::AddInventoryItem(curItems, kind, amount, MaxWeight(), true,
                                          GetMaxSlotsCount(), success, amountBack);
     if (amountBack < amount) RedrawSlots();
@@ -126,7 +126,7 @@ void ShipInventory::DeductAmount(const InventoryItem& record, InventorySlot*, in
 }
 
 int ShipInventory::GetAvailableSpaceLeft(ItemType kind) {
-    if (!IsGoods(kind)) return 0;
+    if (!IsGoodsItem(kind)) return 0;
     return InventoryBehaviour::GetAvailableSpaceLeft(curItems, kind, true, MaxWeight(),
                                                      GetMaxSlotsCount());
 }

@@ -16,7 +16,7 @@ SALTREIGN_RESET_STATIC(qv_owninterstitial::instance, qv_owninterstitial::instanc
 using Quorvale::HouseAds::BannerReply;
 
 namespace {
-constexpr const char* kPage = "/loadbannerown.php";
+constexpr const char* kOwnPage = "/loadbannerown.php";
 }
 
 void qv_owninterstitial::Awake() {
@@ -39,7 +39,7 @@ bool qv_owninterstitial::isAppInstalled(const std::string& bundleID) {
 }
 
 std::string qv_owninterstitial::Report(const char* kind) const {
-    return Quorvale::HouseAds::BuildRequest(qv_interstitial::houseadslink, kPage,
+    return Quorvale::HouseAds::BuildRequest(qv_interstitial::houseadslink, kOwnPage,
                                             {{kind, "1"},
                                              {"spotid", spotid},
                                              {"bid", qv_interstitial::GBundleId},
@@ -50,7 +50,7 @@ engine::Routine qv_owninterstitial::loadbanner(int start) {
     const int maxAttempts = Quorvale::HouseAds::MaxLoadAttempts();
     for (int number = start;; ++number) {
         std::optional<BannerReply> reply;
-        co_await FetchBanner(LoadRequest(qv_interstitial::houseadslink, kPage, number), &reply);
+        co_await FetchBanner(LoadRequest(qv_interstitial::houseadslink, kOwnPage, number), &reply);
         if (!reply) co_return;
         auto packed = reply->Text("packed");
         if (!packed) co_return;

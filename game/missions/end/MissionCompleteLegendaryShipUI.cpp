@@ -27,11 +27,11 @@ using Quorvale::Analytics::AnalyticsManager;
 
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+void SetLegendaryActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-void SetActive(const engine::Ref<Quorvale::UI::UIButton>& button, bool active) {
+void SetLegendaryActive(const engine::Ref<Quorvale::UI::UIButton>& button, bool active) {
     if (button) button->gameObject()->SetActive(active);
 }
 
@@ -60,13 +60,13 @@ void MissionCompleteLegendaryShipUI::OnDestroy() {
 void MissionCompleteLegendaryShipUI::OnEnable() {
     engine::Log::Info("enable");
     _dynamicMission = engine::Object::FindObjectOfType<DynamicMission>();
-    SetActive(ButtomNavButtons, false);
-    SetActive(ClaimButton, false);
+    SetLegendaryActive(ButtomNavButtons, false);
+    SetLegendaryActive(ClaimButton, false);
     if (ClaimButton) ClaimButton->SetInteractableValue(true);
 
     MissionFinishUI::OnEnable();
 
-    SetActive(NormalDoubleReward, false);
+    SetLegendaryActive(NormalDoubleReward, false);
     const auto record = Legendary(curData);
     if (record && record->ShipData && record->ShipData->Background && Background) {
         Background->SetTexture(record->ShipData->Background->Texture());
@@ -76,7 +76,7 @@ void MissionCompleteLegendaryShipUI::OnEnable() {
 
 void MissionCompleteLegendaryShipUI::SetEndScreenResult() {
     if (FailType == eFailType::Failed) {
-        SetActive(LootBar, false);
+        SetLegendaryActive(LootBar, false);
         EventManager::MissionLost();
         return;
     }
@@ -86,10 +86,10 @@ void MissionCompleteLegendaryShipUI::SetEndScreenResult() {
         NormalGoldReward.CurrentAmountCount = 0;
         NormalXpReward.CurrentAmountCount = 0;
         interuptable = false;
-        SetActive(ButtomNavButtons, true);
+        SetLegendaryActive(ButtomNavButtons, true);
     } else {
         UpdateRewardText(false, 1.0f, 1.0f, false, false).OnComplete([this] {
-            SetActive(ClaimButton, true);
+            SetLegendaryActive(ClaimButton, true);
         });
     }
     EventManager::MissionWon();
@@ -138,7 +138,7 @@ EngageCombatLootUI* MissionCompleteLegendaryShipUI::GetLootItemUI(int index) {
 
 void MissionCompleteLegendaryShipUI::OnClaimClick() {
     interuptable = false;
-    SetActive(ClaimButton, false);
+    SetLegendaryActive(ClaimButton, false);
     const auto record = Legendary(curData);
     if (!record) return;
     Claim(record, [record] {
@@ -151,8 +151,8 @@ void MissionCompleteLegendaryShipUI::OnClaimClick() {
 
 void MissionCompleteBossShipUI::OnClaimClick() {
     interuptable = false;
-    SetActive(ClaimButton, false);
-    SetActive(NormalDoubleReward, false);
+    SetLegendaryActive(ClaimButton, false);
+    SetLegendaryActive(NormalDoubleReward, false);
     const auto record = std::dynamic_pointer_cast<BossEnemyShipData>(curData);
     if (!record) return;
     Claim(record, [record] {
@@ -201,7 +201,7 @@ void MissionCompleteLegendaryShipUI::Claim(const std::shared_ptr<LegendaryEnemyS
         static_cast<float>(levels) + kRewardDelayPadding,
         [self, rewards, origin] {
             RewardHelper::ClaimRewards(rewards, origin, [self] {
-                if (self) SetActive(self->ButtomNavButtons, true);
+                if (self) SetLegendaryActive(self->ButtomNavButtons, true);
             });
         },
         true);

@@ -69,7 +69,7 @@ bool IsSettled(const std::shared_ptr<MissionMap::EnemyShipData>& record) {
            Settled().battle == GameManager::BattleNumber();
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+void SetFinishActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
@@ -327,19 +327,19 @@ void MissionFinishUI::StoreOffers() {
 
 void MissionFinishUI::SetEndScreenResult() {
     if (FailType == eFailType::Failed) {
-        SetActive(LootBar, false);
+        SetFinishActive(LootBar, false);
         EventManager::MissionLost();
         return;
     }
     if (!curData) {
-        SetActive(MissionStats, false);
+        SetFinishActive(MissionStats, false);
         EventManager::MissionWon();
         return;
     }
     if (Settled().claimed) {
         // Paid already: the amounts stay at 0 and the way home is open.
         interuptable = false;
-        SetActive(ButtomNavButtons, true);
+        SetFinishActive(ButtomNavButtons, true);
     } else {
         UpdateRewardText(false, Speed, Speed, false, false).OnComplete([this] {
             ShowOfferButtons();
@@ -350,10 +350,10 @@ void MissionFinishUI::SetEndScreenResult() {
 
 void MissionFinishUI::ShowOfferButtons() {
     const bool premium = IsPremium();
-    SetActive(GetPremiumButton, !premium);
-    SetActive(NormalDoubleReward, !premium);
-    SetActive(NormalClaimButton, !premium);
-    SetActive(PremiumClaimButton, premium);
+    SetFinishActive(GetPremiumButton, !premium);
+    SetFinishActive(NormalDoubleReward, !premium);
+    SetFinishActive(NormalClaimButton, !premium);
+    SetFinishActive(PremiumClaimButton, premium);
 }
 
 void MissionFinishUI::SetPremiumDisplay() {
@@ -362,14 +362,14 @@ void MissionFinishUI::SetPremiumDisplay() {
 
 void MissionFinishUI::SetPremiumDisplay(bool noButtons) {
     const bool p = IsPremium();
-    SetActive(NormalDark, p);
-    SetActive(NormalBorder, !p);
-    SetActive(PremiumDark, !p);
-    SetActive(PremiumBorder, p);
-    SetActive(GetPremiumButton, !p && !noButtons);
-    SetActive(NormalDoubleReward, !p && !noButtons);
-    SetActive(NormalClaimButton, !p && !noButtons);
-    SetActive(PremiumClaimButton, p && !noButtons);
+    SetFinishActive(NormalDark, p);
+    SetFinishActive(NormalBorder, !p);
+    SetFinishActive(PremiumDark, !p);
+    SetFinishActive(PremiumBorder, p);
+    SetFinishActive(GetPremiumButton, !p && !noButtons);
+    SetFinishActive(NormalDoubleReward, !p && !noButtons);
+    SetFinishActive(NormalClaimButton, !p && !noButtons);
+    SetFinishActive(PremiumClaimButton, p && !noButtons);
     if (p) {
         if (XpGainBar) XpGainBar->SetColor(PremiumColor);
         if (XpBarGlow) {
@@ -408,12 +408,12 @@ void MissionFinishUI::DoClaim() {
         Settled().claimed = true;
         for (float& amount : Settled().offers) amount = 0;
     }
-    SetActive(NormalClaimButton, false);
-    SetActive(PremiumClaimButton, false);
-    SetActive(NormalDoubleReward, false);
-    SetActive(GetPremiumButton, false);
+    SetFinishActive(NormalClaimButton, false);
+    SetFinishActive(PremiumClaimButton, false);
+    SetFinishActive(NormalDoubleReward, false);
+    SetFinishActive(GetPremiumButton, false);
     UpdateRewardText(true, 1.0f, static_cast<float>(levels + 1), false, false).OnComplete([this] {
-        SetActive(ButtomNavButtons, true);
+        SetFinishActive(ButtomNavButtons, true);
     });
 }
 

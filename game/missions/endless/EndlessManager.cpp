@@ -26,23 +26,23 @@
 
 namespace {
 // The active manager.
-engine::Ref<EndlessManager> instance_;
-SALTREIGN_RESET_STATIC(instance_, instance_ = {});
+engine::Ref<EndlessManager> endlessInstance_;
+SALTREIGN_RESET_STATIC(endlessInstance_, endlessInstance_ = {});
 }  // namespace
 
 EndlessManager* EndlessManager::Instance() {
-    return instance_.Get();
+    return endlessInstance_.Get();
 }
 
 void EndlessManager::BecomeActive() {
-    instance_ = this;
+    endlessInstance_ = this;
 }
 
 namespace {
 
 constexpr const char* kSpawnCall = "SpawnEnemies";
 
-void OpenMenu(const char* id) {
+void OpenEndlessMenu(const char* id) {
     if (auto* menus = Quorvale::UI::MenuManager::Instance()) menus->OpenMenu(id, true, true);
 }
 
@@ -286,13 +286,13 @@ void EndlessManager::WaveFinished() {
     if ((wave + 1) % 5 == 0) PlayerHealth->Reset(true);
     EndlessHealthStore::Store(*PlayerHealth);
     EventManager::WaveClear(wave);
-    EventManager::ShowVictoryAnimation([] { OpenMenu("EndlessComplete"); });
+    EventManager::ShowVictoryAnimation([] { OpenEndlessMenu("EndlessComplete"); });
 }
 
 void EndlessManager::WaveFailed() {
     engine::Log::Info("Failed!");
     Failed = true;
-    EventManager::ShowDefeatAnimation([] { OpenMenu("EndlessComplete"); });
+    EventManager::ShowDefeatAnimation([] { OpenEndlessMenu("EndlessComplete"); });
 }
 
 void EndlessManager::LoadNextWave() {

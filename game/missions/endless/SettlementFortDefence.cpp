@@ -26,10 +26,10 @@
 
 namespace {
 
-constexpr const char* kSpawnCall = "SpawnEnemies";
+constexpr const char* kFortSpawnCall = "SpawnEnemies";
 constexpr int kDefaultWaves = 5;
 
-void OpenEndMenu(const char* id) {
+void OpenFortEndMenu(const char* id) {
     if (auto* menus = Quorvale::UI::MenuManager::Instance()) menus->OpenMenu(id, true, false);
 }
 
@@ -112,9 +112,9 @@ void SettlementFortDefence::NextStep() {
         WaveFinished();
         return;
     }
-    CancelInvoke(kSpawnCall);
+    CancelInvoke(kFortSpawnCall);
     FillTimeLine();
-    Invoke(kSpawnCall, engine::Random::Range(2.5f, 5.0f));
+    Invoke(kFortSpawnCall, engine::Random::Range(2.5f, 5.0f));
     ShowWaveNumber(fortCurrentWave);
 }
 
@@ -213,13 +213,13 @@ void SettlementFortDefence::WaveFinished() {
     // The end screen pays the won waves as that many battles' worth of the player's level.
     PlayerData::CurrentEnemy = MissionMap::Encounters::ForFortDefence(
         PlayerLevel(), questData ? questData->EnemyFaction() : ::Factions::None, fortMaxWaves);
-    EventManager::ShowVictoryAnimation([] { OpenEndMenu("MissionComplete"); });
+    EventManager::ShowVictoryAnimation([] { OpenFortEndMenu("MissionComplete"); });
 }
 
 void SettlementFortDefence::WaveFailed() {
     if (Failed) return;
     Failed = true;
-    EventManager::ShowDefeatAnimation([] { OpenEndMenu("MissionFail"); });
+    EventManager::ShowDefeatAnimation([] { OpenFortEndMenu("MissionFail"); });
 }
 
 void SettlementFortDefence::EventManager_OnAllyKilled(engine::Transform*) {

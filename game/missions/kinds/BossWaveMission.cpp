@@ -35,7 +35,7 @@ float PlayerDamage() {
     return Account::Instance()->GetPlayerStats(true, true)->Damage();
 }
 
-void OpenMenu(const std::string& id, bool saveInHistory) {
+void OpenBossWaveMenu(const std::string& id, bool saveInHistory) {
     if (Quorvale::UI::MenuManager* menus = Quorvale::UI::MenuManager::Instance()) {
         menus->OpenMenu(id, true, saveInHistory);
     } else {
@@ -255,11 +255,12 @@ void BossWaveMission::OnThresholdReached() {
 
 void BossWaveMission::MissionComplete() {
     EventManager::MissionComplete();
-    EventManager::ShowVictoryAnimation([] { OpenMenu(PlayerData::MissionCompleteMenu(), false); });
+    EventManager::ShowVictoryAnimation(
+        [] { OpenBossWaveMenu(PlayerData::MissionCompleteMenu(), false); });
 }
 
 void BossWaveMission::EventManager_OnPlayerKilled() {
-    EventManager::ShowDefeatAnimation([] { OpenMenu(PlayerData::MissionFail(), true); });
+    EventManager::ShowDefeatAnimation([] { OpenBossWaveMenu(PlayerData::MissionFail(), true); });
 }
 
 // ---- attacks ----

@@ -13,25 +13,25 @@
 
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+void SetTreasureActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-void OpenMenu(const std::string& id) {
+void OpenTreasureMenu(const std::string& id) {
     if (auto* menus = Quorvale::UI::MenuManager::Instance()) menus->OpenMenu(id, true, false);
 }
 
 }  // namespace
 
 void HiddenTreasureMission::Awake() {
-    SetActive(ShowTreasureUI, false);
+    SetTreasureActive(ShowTreasureUI, false);
     Database* database = Database::Instance();
     Database::TreasureQuest* quest =
         database ? database->GetTreasureQuest(PlayerData::CurrentTreasureID) : nullptr;
     if (quest && quest->TreasureData) {
         const auto& sprite = quest->TreasureData->TreasureLocationSprite;
         if (TreasureMapImage && sprite) TreasureMapImage->SetSprite(sprite->Sprite());
-        SetActive(TreasureMapObject, true);
+        SetTreasureActive(TreasureMapObject, true);
     }
 }
 
@@ -82,12 +82,12 @@ void HiddenTreasureMission::ShowBand(TreasureDistance band) {
     const bool medium = band == TreasureDistance::Medium;
     const bool far = band == TreasureDistance::Far;
     // The bar fills from the far end; the ship picture marks the one band.
-    SetActive(BarClose, close);
-    SetActive(BarMedium, close || medium);
-    SetActive(BarFar, true);
-    SetActive(ShipClose, close);
-    SetActive(ShipMedium, medium);
-    SetActive(ShipFar, far);
+    SetTreasureActive(BarClose, close);
+    SetTreasureActive(BarMedium, close || medium);
+    SetTreasureActive(BarFar, true);
+    SetTreasureActive(ShipClose, close);
+    SetTreasureActive(ShipMedium, medium);
+    SetTreasureActive(ShipFar, far);
 
     auto* audio = Quorvale::Audio::AudioManager::Instance();
     if (!audio) return;
@@ -98,11 +98,11 @@ void HiddenTreasureMission::ShowBand(TreasureDistance band) {
 }
 
 void HiddenTreasureMission::OnPlayerTreasureEnter() {
-    SetActive(ShowTreasureUI, true);
+    SetTreasureActive(ShowTreasureUI, true);
 }
 
 void HiddenTreasureMission::OnPlayerTreasureExit() {
-    SetActive(ShowTreasureUI, false);
+    SetTreasureActive(ShowTreasureUI, false);
 }
 
 void HiddenTreasureMission::OnCollectTreasure() {
@@ -120,11 +120,12 @@ void HiddenTreasureMission::OnCollectTreasure() {
     active.erase(std::remove(active.begin(), active.end(), id), active.end());
     engine::tween::Tweens::DelayedCall(
         kVictoryDelay,
-        [] { EventManager::ShowVictoryAnimation([] { OpenMenu("MissionComplete"); }); }, true);
+        [] { EventManager::ShowVictoryAnimation([] { OpenTreasureMenu("MissionComplete"); }); },
+        true);
 }
 
 void HiddenTreasureMission::OnPlayerKilled() {
     if (_ended) return;
     _ended = true;
-    EventManager::ShowDefeatAnimation([] { OpenMenu(PlayerData::MissionFail()); });
+    EventManager::ShowDefeatAnimation([] { OpenTreasureMenu(PlayerData::MissionFail()); });
 }

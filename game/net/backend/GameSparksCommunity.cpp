@@ -11,7 +11,6 @@
 
 namespace Tindrel::Networking {
 namespace gs = platform::gamesparks;
-using namespace CommunityRecords;
 
 namespace {
 
@@ -67,7 +66,7 @@ void GameSparksNetworkTransport::ClanSearch(const std::string& name) {
         NetworkEvents::List<Tindrel::Networking::ClanInfo> clans;
         for (const auto& row :
              reply.ScriptData().GetGSDataList("result").value_or(std::vector<gs::GSData>{})) {
-            clans.push_back(ClanFromObject(row));
+            clans.push_back(CommunityRecords::ClanFromObject(row));
         }
         NetworkEvents::ClanListReceived(clans);
     });
@@ -80,7 +79,7 @@ void GameSparksNetworkTransport::ClanInfo(const std::string& clanId) {
             NetworkEvents::ClanInfoReceived(nullptr);
             return;
         }
-        NetworkEvents::ClanInfoReceived(ClanFromInfoReply(data));
+        NetworkEvents::ClanInfoReceived(CommunityRecords::ClanFromInfoReply(data));
     });
 }
 void GameSparksNetworkTransport::ClanInvite(const std::string& inviteeId) {
@@ -97,7 +96,7 @@ void GameSparksNetworkTransport::ClanInvitationList(const std::string& clanId,
                         for (const auto& row : reply.ScriptData()
                                                    .GetGSDataList("invitations")
                                                    .value_or(std::vector<gs::GSData>{})) {
-                            list.push_back(InvitationFromObject(row));
+                            list.push_back(CommunityRecords::InvitationFromObject(row));
                         }
                         NetworkEvents::ClanInvitationListReceived(list);
                     });
@@ -126,7 +125,7 @@ void GameSparksNetworkTransport::ClanBattleInvitationList() {
         NetworkEvents::List<ClanBattleInvitation> list;
         for (const auto& row :
              reply.ScriptData().GetGSDataList("invitations").value_or(std::vector<gs::GSData>{})) {
-            list.push_back(ClanBattleInvitationFromObject(row));
+            list.push_back(CommunityRecords::ClanBattleInvitationFromObject(row));
         }
         NetworkEvents::ClanBattleInvitationListReceived(list);
     });
@@ -158,7 +157,7 @@ void GameSparksNetworkTransport::SearchPlayers(const std::string& displayName) {
                                reply.JSON());
             return;
         }
-        auto result = SearchPlayersResultFromReply(reply.ScriptData());
+        auto result = CommunityRecords::SearchPlayersResultFromReply(reply.ScriptData());
         bool consistent = true;
         if (result->totalCount < result->returnedCount) {
             engine::Log::Error("GameSparksNetworkTransport.SearchPlayers() - totalCount (" +
@@ -271,90 +270,109 @@ void GameSparksNetworkTransport::OnScriptMessage(const GSData& message) {
     };
     static const std::map<std::string, Kind> kinds = {
         {"JoinedClanMessage",
-         {"player", {}, [](const GSData& p) { NetworkEvents::JoinedClan(PlayerFromObject(p)); }}},
+         {"player",
+          {},
+          [](const GSData& p) {
+              NetworkEvents::JoinedClan(CommunityRecords::PlayerFromObject(p));
+          }}},
         {"LeftClanMessage",
-         {"player", {}, [](const GSData& p) { NetworkEvents::LeftClan(PlayerFromObject(p)); }}},
+         {"player",
+          {},
+          [](const GSData& p) { NetworkEvents::LeftClan(CommunityRecords::PlayerFromObject(p)); }}},
         {"KickedFromClanMessage",
          {"player",
           {},
-          [](const GSData& p) { NetworkEvents::KickedFromClan(PlayerFromObject(p)); }}},
+          [](const GSData& p) {
+              NetworkEvents::KickedFromClan(CommunityRecords::PlayerFromObject(p));
+          }}},
         {"InvitedToClanMessage",
          {"invitation",
           {"clan", "inviter", "invitee"},
-          [](const GSData& p) { NetworkEvents::ClanInvitationReceived(InvitationFromObject(p)); }}},
+          [](const GSData& p) {
+              NetworkEvents::ClanInvitationReceived(CommunityRecords::InvitationFromObject(p));
+          }}},
         {"ClanInvitationAcceptedMessage",
          {"invitation",
           {"clan", "inviter", "invitee"},
-          [](const GSData& p) { NetworkEvents::ClanInvitationAccepted(InvitationFromObject(p)); }}},
+          [](const GSData& p) {
+              NetworkEvents::ClanInvitationAccepted(CommunityRecords::InvitationFromObject(p));
+          }}},
         {"ClanInvitationDeclinedMessage",
          {"invitation",
           {"clan", "inviter", "invitee"},
-          [](const GSData& p) { NetworkEvents::ClanInvitationDeclined(InvitationFromObject(p)); }}},
+          [](const GSData& p) {
+              NetworkEvents::ClanInvitationDeclined(CommunityRecords::InvitationFromObject(p));
+          }}},
         {"ClanApplicationCreatedMessage",
          {"application",
           {"clan", "player"},
           [](const GSData& p) {
-              NetworkEvents::ClanApplicationCreated(ApplicationFromObject(p));
+              NetworkEvents::ClanApplicationCreated(CommunityRecords::ApplicationFromObject(p));
           }}},
         {"ClanApplicationRemovedMessage",
          {"application",
           {"clan", "player"},
           [](const GSData& p) {
-              NetworkEvents::ClanApplicationRemoved(ApplicationFromObject(p));
+              NetworkEvents::ClanApplicationRemoved(CommunityRecords::ApplicationFromObject(p));
           }}},
         {"ClanApplicationApprovedMessage",
          {"application",
           {"clan", "player"},
           [](const GSData& p) {
-              NetworkEvents::ClanApplicationApproved(ApplicationFromObject(p));
+              NetworkEvents::ClanApplicationApproved(CommunityRecords::ApplicationFromObject(p));
           }}},
         {"ClanApplicationRejectedMessage",
          {"application",
           {"clan", "player"},
           [](const GSData& p) {
-              NetworkEvents::ClanApplicationRejected(ApplicationFromObject(p));
+              NetworkEvents::ClanApplicationRejected(CommunityRecords::ApplicationFromObject(p));
           }}},
         {"ClanBattleInvitationCreatedMessage",
          {"invitation",
           {"inviterClan", "inviteeClan"},
           [](const GSData& p) {
-              NetworkEvents::ClanBattleInvitationCreated(ClanBattleInvitationFromObject(p));
+              NetworkEvents::ClanBattleInvitationCreated(
+                  CommunityRecords::ClanBattleInvitationFromObject(p));
           }}},
         {"ClanBattleInvitationCanceledMessage",
          {"invitation",
           {"inviterClan", "inviteeClan"},
           [](const GSData& p) {
-              NetworkEvents::ClanBattleInvitationCanceled(ClanBattleInvitationFromObject(p));
+              NetworkEvents::ClanBattleInvitationCanceled(
+                  CommunityRecords::ClanBattleInvitationFromObject(p));
           }}},
         {"ClanBattleInvitationRejectedMessage",
          {"invitation",
           {"inviterClan", "inviteeClan"},
           [](const GSData& p) {
-              NetworkEvents::ClanBattleInvitationRejected(ClanBattleInvitationFromObject(p));
+              NetworkEvents::ClanBattleInvitationRejected(
+                  CommunityRecords::ClanBattleInvitationFromObject(p));
           }}},
         {"ClanBattleInvitationAcceptedMessage",
          {"invitation",
           {"inviterClan", "inviteeClan"},
           [](const GSData& p) {
-              NetworkEvents::ClanBattleInvitationAccepted(ClanBattleInvitationFromObject(p));
+              NetworkEvents::ClanBattleInvitationAccepted(
+                  CommunityRecords::ClanBattleInvitationFromObject(p));
           }}},
         {"ClanBattleJoinedMessage",
          {"invitation",
           {"inviterClan", "inviteeClan"},
           [](const GSData& p) {
-              NetworkEvents::ClanBattleJoined(ClanBattleInvitationFromObject(p));
+              NetworkEvents::ClanBattleJoined(CommunityRecords::ClanBattleInvitationFromObject(p));
           }}},
         {"ClanBattleReminderMessage",
          {"invitation",
           {"inviterClan", "inviteeClan"},
           [](const GSData& p) {
-              NetworkEvents::ClanBattleReminder(ClanBattleInvitationFromObject(p));
+              NetworkEvents::ClanBattleReminder(
+                  CommunityRecords::ClanBattleInvitationFromObject(p));
           }}},
         {"ClanBattleStartedMessage",
          {"invitation",
           {"inviterClan", "inviteeClan"},
           [](const GSData& p) {
-              NetworkEvents::ClanBattleStarted(ClanBattleInvitationFromObject(p));
+              NetworkEvents::ClanBattleStarted(CommunityRecords::ClanBattleInvitationFromObject(p));
           }}},
     };
     SALTREIGN_CONSTANT_STATIC(kinds);
@@ -370,7 +388,7 @@ void GameSparksNetworkTransport::OnScriptMessage(const GSData& message) {
             missing();
             return;
         }
-        NetworkEvents::ClanBattleScoreChanged(ScoreUpdateFromObject(*score));
+        NetworkEvents::ClanBattleScoreChanged(CommunityRecords::ScoreUpdateFromObject(*score));
         return;
     }
     if (code == "ClanBattleEndedMessage") {

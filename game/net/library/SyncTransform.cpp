@@ -15,7 +15,7 @@
 namespace Tindrel::Networking {
 namespace {
 
-bool Finite(const engine::Vector3& v) {
+bool FiniteVector(const engine::Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
@@ -177,7 +177,8 @@ void SyncTransform::ReceiveData(NetworkReader& reader) {
     const engine::Vector3 euler = rotation ? reader.ReadVector3() : engine::Vector3();
     const engine::Vector3 velocity = body ? reader.ReadVector3() : engine::Vector3();
     const engine::Vector3 angular = body ? reader.ReadVector3() : engine::Vector3();
-    if (!reader.Ok() || !Finite(at) || !Finite(euler) || !Finite(velocity) || !Finite(angular)) {
+    if (!reader.Ok() || !FiniteVector(at) || !FiniteVector(euler) || !FiniteVector(velocity) ||
+        !FiniteVector(angular)) {
         engine::Log::Warning("SyncTransform: dropped an ill-formed update of " + ID);
         return;
     }

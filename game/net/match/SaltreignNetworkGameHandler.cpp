@@ -25,7 +25,7 @@ namespace Tindrel::Networking {
 namespace {
 
 namespace gs = platform::gamesparks;
-using MC = MessageConstants;
+using HandlerMC = MessageConstants;
 
 template <class T>
 const T* As(const std::vector<NetworkArgument>& data, std::size_t i) {
@@ -50,7 +50,7 @@ std::optional<ServerMessageData> SaltreignNetworkGameHandler::ServerMessage(
     int opCode, const std::vector<NetworkArgument>& data, std::int64_t clock) {
     ServerMessageData m;
     switch (opCode) {
-        case MC::SYNCTRANSFORM: {
+        case HandlerMC::SYNCTRANSFORM: {
             const auto* id = As<std::string>(data, 0);
             const auto sail = WholeAt(data, 2);
             if (!id || !As<float>(data, 1) || !sail || data.size() != 8) break;
@@ -67,21 +67,21 @@ std::optional<ServerMessageData> SaltreignNetworkGameHandler::ServerMessage(
             if (!floats) break;
             return m;
         }
-        case MC::FIRECOMMAND: {
+        case HandlerMC::FIRECOMMAND: {
             const auto* id = As<std::string>(data, 0);
             const auto* direction = As<std::int32_t>(data, 1);
             const auto* time = As<std::int64_t>(data, 2);
             if (!id || !direction || !time || data.size() != 3) break;
             return m.SetString(1, *id).SetInt(2, *direction).SetLong(3, *time);
         }
-        case MC::PICKUP:
-        case MC::ACTIVATESPECIALABILITY:
-        case MC::OBJECTIVE_KINGUPDATE: {
+        case HandlerMC::PICKUP:
+        case HandlerMC::ACTIVATESPECIALABILITY:
+        case HandlerMC::OBJECTIVE_KINGUPDATE: {
             const auto* v = As<std::int32_t>(data, 0);
             if (!v || data.size() != 1) break;
             return m.SetInt(1, *v);
         }
-        case MC::UPDATESPECIALABILITY: {
+        case HandlerMC::UPDATESPECIALABILITY: {
             const auto* ability = As<std::int32_t>(data, 0);
             if (!ability) break;
             m.SetInt(1, *ability);
@@ -166,16 +166,16 @@ void SaltreignNetworkGameHandler::SendMessageToServer(int opCode, bool,
     if (!message) return;
     gs::IRTSession* session = RealtimeSession();
     if (!session) return;
-    const auto intent = opCode == MC::SYNCTRANSFORM ? gs::DeliveryIntent::UnreliableSequenced
-                                                    : gs::DeliveryIntent::Reliable;
+    const auto intent = opCode == HandlerMC::SYNCTRANSFORM ? gs::DeliveryIntent::UnreliableSequenced
+                                                           : gs::DeliveryIntent::Reliable;
     session->SendData(opCode, intent, ToRTData(*message), {0});
 }
 
 void SaltreignNetworkGameHandler::OnRespawnRequest() {
     if (gameState() == GameState::Spectator) SwitchGameState(GameState::Playing);
     if (gs::IRTSession* session = RealtimeSession()) {
-        session->SendData(MC::RECEIVEDPAWNPOSITION, gs::DeliveryIntent::Reliable, gs::RTData(),
-                          {0});
+        session->SendData(HandlerMC::RECEIVEDPAWNPOSITION, gs::DeliveryIntent::Reliable,
+                          gs::RTData(), {0});
     }
 }
 
@@ -222,7 +222,7 @@ void SaltreignNetworkGameHandler::Dispatch(int opCode, ServerMessageData data) {
         return true;
     };
     switch (opCode) {
-        case MC::SYNCTRANSFORM: {
+        case HandlerMC::SYNCTRANSFORM: {
             if (!InPlay()) return;
             if (NetworkPlayerShip* ship = RegisteredShip(data.GetString(1).value_or(""))) {
                 ship->OnSync(data);
@@ -231,12 +231,12 @@ void SaltreignNetworkGameHandler::Dispatch(int opCode, ServerMessageData data) {
             MissingShip();
             return;
         }
-        case MC::FIRECOMMAND:
+        case HandlerMC::FIRECOMMAND:
             if (!InPlay()) return;
             if (!listFits(data.GetInt(4).value_or(0), 3)) return;
             FireFanOut(std::move(data));
             return;
-        case MC::RECEIVEDPAWNPOSITION:
+        case HandlerMC::RECEIVEDPAWNPOSITION:
             if (!InMatch(data.GetString(1).value_or(""))) {
                 engine::Log::Warning(
                     "SaltreignNetworkGameHandler: dropped a spawn place for a "
@@ -245,11 +245,11 @@ void SaltreignNetworkGameHandler::Dispatch(int opCode, ServerMessageData data) {
             }
             ReceiveSpawnPosition(data);
             return;
-        case MC::SCORESUPDATE:
+        case HandlerMC::SCORESUPDATE:
             if (!listFits(data.GetInt(1).value_or(0), 5)) return;
             MessageHandler::BroadcastServerMessage(opCode, data);
             return;
-        case MC::PICKUP:
+        case HandlerMC::PICKUP:
             if (InPlay()) {
                 for (const auto& p : ReadPickups(data))
                     NetworkEventManager::ServerDropPickup(p.ID, p.Type, p.Position);
@@ -257,10 +257,10 @@ void SaltreignNetworkGameHandler::Dispatch(int opCode, ServerMessageData data) {
                 ReceivePickup(data);
             }
             return;
-        case MC::REMOVEPICKUP:
+        case HandlerMC::REMOVEPICKUP:
             NetworkEventManager::RemovePickup(data.GetInt(1).value_or(0));
             return;
-        case MC::PLAYERVALUESUPDATE: {
+        case HandlerMC::PLAYERVALUESUPDATE: {
             const int count = data.GetInt(1).value_or(0);
             if (!listFits(count, 3)) return;
             // Once to each player named (the ship takes every entry naming it).
@@ -274,27 +274,27 @@ void SaltreignNetworkGameHandler::Dispatch(int opCode, ServerMessageData data) {
             }
             return;
         }
-        case MC::UPDATESPECIALABILITY:
-        case MC::INFLICTSTATUSEFFECT:
-        case MC::CLEARSTATUSEFFECT:
+        case HandlerMC::UPDATESPECIALABILITY:
+        case HandlerMC::INFLICTSTATUSEFFECT:
+        case HandlerMC::CLEARSTATUSEFFECT:
             MessageHandler::BroadcastPlayerMessage(opCode, data.GetString(1).value_or(""), data);
             return;
-        case MC::OBJECTIVE_KINGUPDATE:
+        case HandlerMC::OBJECTIVE_KINGUPDATE:
             MessageHandler::BroadcastServerMessage(opCode, data);
             return;
-        case MC::SYNCCLOCK:
+        case HandlerMC::SYNCCLOCK:
             SyncClock(data);
             return;
-        case MC::STARTTIMER:
+        case HandlerMC::STARTTIMER:
             StartTimer(data);
             return;
-        case MC::ENDTIMER:
+        case HandlerMC::ENDTIMER:
             if (!listFits(data.GetInt(1).value_or(0), 3)) return;
             engine::Log::Info("Timer ended!");
             MessageHandler::BroadcastServerMessage(opCode, data);
             SwitchGameState(GameState::Finished);
             return;
-        case MC::RESTARTGAME:
+        case HandlerMC::RESTARTGAME:
             engine::Log::Info("Restart Game");
             MessageHandler::BroadcastServerMessage(opCode, data);
             SwitchGameState(GameState::Playing);
@@ -309,12 +309,12 @@ void SaltreignNetworkGameHandler::FireFanOut(ServerMessageData data) {
     if (NetworkPlayerShip* shooter = RegisteredShip(data.GetString(1).value_or(""))) {
         const std::string player = shooter->GetPlayerID();
         data.SetString(1, player);
-        MessageHandler::BroadcastPlayerMessage(MC::FIRECOMMAND, player, data);
+        MessageHandler::BroadcastPlayerMessage(HandlerMC::FIRECOMMAND, player, data);
     }
     for (int i = 0; i < count; ++i) {
         const unsigned k = 5 + 3 * static_cast<unsigned>(i);
-        MessageHandler::BroadcastPlayerMessage(MC::DAMAGEDBYFIRING, data.GetString(k).value_or(""),
-                                               data);
+        MessageHandler::BroadcastPlayerMessage(HandlerMC::DAMAGEDBYFIRING,
+                                               data.GetString(k).value_or(""), data);
     }
 }
 
@@ -324,7 +324,7 @@ void SaltreignNetworkGameHandler::MissingShip() {
     if (requestPlayerObjectInfoTimer != 0 && t < requestPlayerObjectInfoTimer + 5) return;
     requestPlayerObjectInfoTimer = t;
     engine::Log::Error("Requesting Player Object spawn");
-    const std::uint8_t request[] = {MC::REQUESTSYNC};
+    const std::uint8_t request[] = {HandlerMC::REQUESTSYNC};
     SendMessageToAll(true, request);
 }
 
@@ -426,7 +426,7 @@ void SaltreignNetworkGameHandler::OnRoomConnected(bool success) {
 void SaltreignNetworkGameHandler::ArenaReady() {
     NetworkArena::Instance()->Initialize();
     OnRoomConnectedSuccess();
-    const std::uint8_t connected[] = {MC::CONNECTEDTOGAME};
+    const std::uint8_t connected[] = {HandlerMC::CONNECTEDTOGAME};
     SendMessageToAll(true, connected);
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 using Quorvale::Serialize::SerializeToString;
 
-bool Contains(const std::vector<std::string>& list, const std::string& id) {
+bool LogContains(const std::vector<std::string>& list, const std::string& id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
@@ -35,7 +35,7 @@ bool Erase(std::vector<std::string>& list, const std::string& id) {
 }
 
 void AddOnce(std::vector<std::string>& list, const std::string& id) {
-    if (!Contains(list, id)) list.push_back(id);
+    if (!LogContains(list, id)) list.push_back(id);
 }
 
 // A saved id list: a JSON array of strings. A missing key or empty text is an empty list; text
@@ -54,7 +54,7 @@ std::unique_ptr<std::vector<std::string>> LoadList(const char* key) {
     return list;
 }
 
-std::string Localised(const std::string& key) {
+std::string LogLocalised(const std::string& key) {
     return key.empty() ? std::string() : engine::LocalizationManager::GetTranslation(key);
 }
 
@@ -273,14 +273,14 @@ void NotificationLogUI::ShowNotificationPopUp(const std::string& ID,
                                               const std::shared_ptr<NotificationBase>& notification,
                                               float displayTime, bool forceShow) {
     std::vector<std::string>& shown = ShowedNotifications();
-    if (!Contains(shown, ID)) {
+    if (!LogContains(shown, ID)) {
         shown.push_back(ID);
     } else if (!forceShow) {
         return;
     }
     SaveNotificationCache();
     ShowNotificationPopUp(ID, notification ? notification->Icon : nullptr,
-                          notification ? Localised(notification->Title) : std::string(),
+                          notification ? LogLocalised(notification->Title) : std::string(),
                           displayTime);
 }
 

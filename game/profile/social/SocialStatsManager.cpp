@@ -16,7 +16,7 @@ using Serializer = Quorvale::Serialize::SerializeToString;
 using AchievementList = std::vector<std::shared_ptr<Achievement>>;
 using LeaderboardList = std::vector<std::shared_ptr<LeaderboardStat>>;
 
-std::unique_ptr<SocialStatsManager>& Slot() {
+std::unique_ptr<SocialStatsManager>& SocialSlot() {
     static std::unique_ptr<SocialStatsManager> manager;
     SALTREIGN_RESET_LOCAL(manager, SocialStatsManager::ResetForTests());
     return manager;
@@ -62,8 +62,8 @@ std::string IdOf(const std::string& name) {
 }  // namespace
 
 SocialStatsManager& SocialStatsManager::Instance() {
-    if (!Slot()) Slot() = std::make_unique<SocialStatsManager>();
-    return *Slot();
+    if (!SocialSlot()) SocialSlot() = std::make_unique<SocialStatsManager>();
+    return *SocialSlot();
 }
 
 void SocialStatsManager::Register() {
@@ -73,7 +73,7 @@ void SocialStatsManager::Register() {
 
 void SocialStatsManager::ResetForTests() {
     SocialManager::OnAuthenticated.RemoveAll(&kSignInListener);
-    Slot().reset();
+    SocialSlot().reset();
 }
 
 void SocialStatsManager::OnAuthentication(bool success) {

@@ -32,7 +32,7 @@ namespace {
 std::vector<Factions> _factions;
 SALTREIGN_RESET_STATIC(_factions, _factions.clear());
 
-int StoredLevel() {
+int GeneratorStoredLevel() {
     Account* account = Account::Instance();
     return account ? account->Level() : 0;
 }
@@ -87,7 +87,7 @@ std::shared_ptr<Quest> QuestGenerator::GenerateQuest(bool /*noCollect*/, bool is
         enemy = SettlementOf(Quorvale::Tools::ArrayHelper::GetRandom(info.Enemies));
         friendly = SettlementOf(Quorvale::Tools::ArrayHelper::GetRandom(info.Friends));
     }
-    const int level = StoredLevel();
+    const int level = GeneratorStoredLevel();
     const int xp = Quorvale::Saltreign::XP::XpManager::GetMonsterXP(level);
     const auto rewards = RewardManager::GetReward(xp, 1, -1);
     const InventoryItem base = rewards.empty() ? InventoryItem() : rewards.front();

@@ -122,7 +122,7 @@ std::shared_ptr<Quest> SlotQuest(QuestType type, int amount, LocationID endLocat
     return std::make_shared<Quest>(record);
 }
 
-int StoredLevel() {
+int ManagerStoredLevel() {
     Account* account = Account::Instance();
     return account ? account->Level() : 0;
 }
@@ -579,7 +579,7 @@ bool CheckLine(const std::vector<Entry>* entries, int index, int slotId, bool st
         return false;
     }
     const Entry& e = (*entries)[static_cast<std::size_t>(index)];
-    const int level = StoredLevel();
+    const int level = ManagerStoredLevel();
     const std::shared_ptr<Quest> current = slot();
     if (current && current->QuestData && slotId == static_cast<int>(e.ID)) {
         if (current->QuestData->QuestType != QuestType::ReachLevel || level < e.LevelRequired) {

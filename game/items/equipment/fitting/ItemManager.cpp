@@ -11,7 +11,7 @@ namespace Quorvale::Equipment {
 
 namespace {
 
-bool Filled(const std::shared_ptr<ItemData>& item) {
+bool SlotFilled(const std::shared_ptr<ItemData>& item) {
     return item && !item->IsEmpty();
 }
 
@@ -202,7 +202,7 @@ void ItemManager::TakeOutOfInventory(const std::shared_ptr<ItemData>& item) {
 }
 
 void ItemManager::PutIntoInventory(const std::shared_ptr<ItemData>& item) {
-    if (!Filled(item)) return;
+    if (!SlotFilled(item)) return;
     Category* own = CategoryOf(item->Type);
     if (!own) own = curInventoryCategory;
     if (own) own->Inventory->push_back(item);
@@ -276,7 +276,7 @@ void ItemManager::Equip() {
         slots->Equipped[static_cast<std::size_t>(curEquipmentIndex)];
     if (sourceSlot != -1) {
         // Dragged out of a slot: the two slots swap.
-        if (Filled(previous) && sourceSlot < static_cast<int>(slots->Equipped.size()))
+        if (SlotFilled(previous) && sourceSlot < static_cast<int>(slots->Equipped.size()))
             slots->Equipped[static_cast<std::size_t>(sourceSlot)] = previous;
         sourceSlot = -1;
     } else {
@@ -308,7 +308,7 @@ void ItemManager::Unequip() {
     }
     if (curEquipmentIndex < 0 || curEquipmentIndex >= static_cast<int>(p->Equipped.size())) return;
     const std::shared_ptr<ItemData> item = p->Equipped[static_cast<std::size_t>(curEquipmentIndex)];
-    if (Filled(item)) p->Inventory->push_back(item);
+    if (SlotFilled(item)) p->Inventory->push_back(item);
     p->Equipped[static_cast<std::size_t>(curEquipmentIndex)] = nullptr;
     if (ItemCategory* grid = p->Slots.Get()) grid->Refresh(p->Equipped);
     curInventoryItem = curEquipmentItem;
@@ -320,7 +320,7 @@ void ItemManager::Unequip() {
 void ItemManager::Combine() {
     const std::shared_ptr<ItemData> target = curEquipmentItem;
     const std::shared_ptr<ItemData> source = curInventoryItem;
-    if (!Filled(target) || !source) return;
+    if (!SlotFilled(target) || !source) return;
     OnUnequip(target);
     target->Upgrade(source->GetValue());
     TakeOutOfInventory(source);

@@ -95,13 +95,13 @@ bool MissionMapPlayAnimation::IsQuestComplete() const {
 bool MissionMapPlayAnimation::Condition(bool& holds) const {
     const int count = _settlementQuestsTab ? _settlementQuestsTab->GetCurrentQuest(QuestLevel) : 0;
     switch (EqualType) {
-        case MissionMap::EqualType::Greater:
+        case ::MissionMap::EqualType::Greater:
             holds = count > QuestNumber;
             return true;
-        case MissionMap::EqualType::Equal:
+        case ::MissionMap::EqualType::Equal:
             holds = count == QuestNumber;
             return true;
-        case MissionMap::EqualType::Lower:
+        case ::MissionMap::EqualType::Lower:
             holds = count < QuestNumber;
             return true;
     }

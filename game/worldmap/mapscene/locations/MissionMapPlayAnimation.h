@@ -34,7 +34,7 @@ public:
     std::shared_ptr<Quorvale::Hub::ShopData> ShopData;
     int QuestNumber = 0;
     int QuestLevel = 0;
-    MissionMap::EqualType EqualType = MissionMap::EqualType::Greater;
+    ::MissionMap::EqualType EqualType = ::MissionMap::EqualType::Greater;
     bool CompleteOnQuestComplete = false;
     std::shared_ptr<Quorvale::Quests::SettlementQuestsTab> _settlementQuestsTab;
     bool _isFinish = false;

@@ -12,10 +12,10 @@
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& part, bool value) {
+void ShowInfo(const engine::Ref<engine::GameObject>& part, bool value) {
     if (part) part->SetActive(value);
 }
-void Show(const engine::Ref<Quorvale::UI::UIButton>& part, bool value) {
+void ShowInfo(const engine::Ref<Quorvale::UI::UIButton>& part, bool value) {
     if (part) part->gameObject()->SetActive(value);
 }
 
@@ -119,7 +119,7 @@ void TreasureInfoUI::SetTreasureButtons() {
     for (const auto& ref : treasureButtons) {
         TreasureButton* button = ref.Get();
         if (!button) continue;
-        Show(button->SelectedImage, false);
+        ShowInfo(button->SelectedImage, false);
         const State state = StateOf(button->TreasureID);
         if (state != State::Locked) {
             const auto data = Data(button->TreasureID);
@@ -127,9 +127,9 @@ void TreasureInfoUI::SetTreasureButtons() {
                 SetPicture(button->TreasureImage.Get(),
                            state == State::Collected ? data->RewardSprite : data->MapSprite);
         }
-        Show(button->MapButton, state != State::Locked);
-        Show(button->LockedButton, state == State::Locked);
-        Show(button->TreasureFoundIcon, state == State::Collected);
+        ShowInfo(button->MapButton, state != State::Locked);
+        ShowInfo(button->LockedButton, state == State::Locked);
+        ShowInfo(button->TreasureFoundIcon, state == State::Collected);
     }
 }
 
@@ -137,14 +137,14 @@ void TreasureInfoUI::SetSelectedTreasure(TreasureButton* button) {
     if (!button) return;
     lastTreasureButton = button;
     for (const auto& other : treasureButtons)
-        if (other) Show(other->SelectedImage, false);
-    Show(button->SelectedImage, true);
+        if (other) ShowInfo(other->SelectedImage, false);
+    ShowInfo(button->SelectedImage, true);
     const State state = StateOf(button->TreasureID);
     // The pages first: the spinning treasure wakes with its page and must not hide the treasure
     // chosen here afterwards.
-    Show(TreasurePage, state == State::Collected);
-    Show(MapPage, state == State::MapOwned);
-    Show(LockedPage, state == State::Locked);
+    ShowInfo(TreasurePage, state == State::Collected);
+    ShowInfo(MapPage, state == State::MapOwned);
+    ShowInfo(LockedPage, state == State::Locked);
     engine::GameObject* spin = treasureSpin ? treasureSpin->gameObject() : nullptr;
     if (state == State::Collected) {
         if (const auto data = Data(button->TreasureID)) {
@@ -156,13 +156,13 @@ void TreasureInfoUI::SetSelectedTreasure(TreasureButton* button) {
         }
         if (spin) spin->SetActive(true);
         if (treasureSpin) treasureSpin->SetTreasure(button->TreasureID);
-        Show(button->TreasureFoundIcon, true);
+        ShowInfo(button->TreasureFoundIcon, true);
     } else {
         if (state == State::MapOwned) {
             if (const auto data = Data(button->TreasureID))
                 SetPicture(mapImage.Get(), data->MapSprite);
         }
-        Show(button->TreasureFoundIcon, false);
+        ShowInfo(button->TreasureFoundIcon, false);
         if (spin) spin->SetActive(false);
     }
 }

@@ -13,11 +13,11 @@
 
 namespace {
 
-void Show(engine::Component* part, bool shown) {
+void ShowIcon(engine::Component* part, bool shown) {
     if (part) part->gameObject()->SetActive(shown);
 }
 
-void Show(const engine::Ref<engine::GameObject>& part, bool shown) {
+void ShowIcon(const engine::Ref<engine::GameObject>& part, bool shown) {
     if (part) part->SetActive(shown);
 }
 
@@ -84,7 +84,7 @@ void MissionMapPlayerIcon::OnEnable() {
     MissionMapEvents::OnDespawnAlly.Add(this, [this](engine::Transform*) {
         ally_ = engine::Ref<engine::Transform>();
         showAllyHealth = false;
-        Show(AllyHealthBar.Get(), false);
+        ShowIcon(AllyHealthBar.Get(), false);
         showSettlementQuest = false;
     });
     MissionMapEvents::OnRegisterPlayerShip.Add(
@@ -109,13 +109,13 @@ void MissionMapPlayerIcon::Start() {
         if (canvas) canvasRect = canvas->GetComponent<engine::RectTransform>();
     }
     ShowPlayerMarker(false, false);
-    Show(SettlementIcon.Get(), false);
-    Show(AllyHealthBar.Get(), false);
+    ShowIcon(SettlementIcon.Get(), false);
+    ShowIcon(AllyHealthBar.Get(), false);
 }
 
 void MissionMapPlayerIcon::ShowPlayerMarker(bool onScreen, bool offScreen) {
-    Show(IconOnScreen, onScreen);
-    Show(IconOffScreen, offScreen);
+    ShowIcon(IconOnScreen, onScreen);
+    ShowIcon(IconOffScreen, offScreen);
 }
 
 bool MissionMapPlayerIcon::Place(engine::Transform* target, engine::RectTransform* marker,
@@ -140,19 +140,19 @@ void MissionMapPlayerIcon::LateUpdate() {
 
     if (engine::Transform* port = port_.Get()) {
         const bool off = Place(port, PortIcon.Get(), PortArrow.Get(), size);
-        Show(PortIcon.Get(), off);
+        ShowIcon(PortIcon.Get(), off);
     } else {
-        Show(PortIcon.Get(), false);
+        ShowIcon(PortIcon.Get(), false);
     }
 
     engine::Transform* settlement = settlement_.Get();
     if (showSettlementQuest && settlement) {
-        Show(SettlementIcon.Get(), true);
+        ShowIcon(SettlementIcon.Get(), true);
         const bool off = Place(settlement, SettlementIcon.Get(), SettlementArrow.Get(), size);
-        Show(SettlementOffScreen, off);
-        Show(SettlementOnScreen, !off);
+        ShowIcon(SettlementOffScreen, off);
+        ShowIcon(SettlementOnScreen, !off);
     } else {
-        Show(SettlementIcon.Get(), false);
+        ShowIcon(SettlementIcon.Get(), false);
     }
 
     engine::Transform* ally = ally_.Get();
@@ -161,11 +161,11 @@ void MissionMapPlayerIcon::LateUpdate() {
         const engine::Vector2 at =
             Project(engine::Camera::main()->WorldToViewportPoint(ally->position()), size,
                     {1.0f, 1.0f}, off);
-        Show(AllyHealthBar.Get(), !off);
+        ShowIcon(AllyHealthBar.Get(), !off);
         if (!off)
             AllyHealthBar->SetAnchoredPosition(
                 at + engine::Vector2{AllyHealthOffset.x, AllyHealthOffset.y});
     } else {
-        Show(AllyHealthBar.Get(), false);
+        ShowIcon(AllyHealthBar.Get(), false);
     }
 }
