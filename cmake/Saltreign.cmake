@@ -39,9 +39,8 @@ else()
 endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/BuildCheats.h.in
                ${PROJECT_BINARY_DIR}/generated/BuildCheats.h @ONLY)
-# Not for the precompiled header: GCC writes the include folders into it, and this one is the
-# build folder's own, so the header of each build would differ and the compiler cache would
-# share no unit between the builds (the no-cheat build takes the sanitizer build's units).
+# Not for the precompiled header, whose command then stays the same in every build folder: the
+# no-cheat build takes the sanitizer build's header, and so its units, from the compiler cache.
 target_include_directories(saltreign_options INTERFACE
   $<$<NOT:$<STREQUAL:$<TARGET_PROPERTY:NAME>,saltreign_pch>>:${PROJECT_BINARY_DIR}/generated>)
 
